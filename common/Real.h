@@ -1,0 +1,42 @@
+#pragma once
+#include <cmath>
+#include <stdexcept>
+
+namespace vimbrel {
+
+/// The run time's error for a real beyond the range of the program's reals.
+class FloatOverflow : public std::runtime_error {
+public:
+    FloatOverflow() : std::runtime_error("Floating point overflow") {}
+};
+
+/// The program's real: a double whose every store checks the range of the original
+/// 48-bit reals. Arithmetic runs in double; only a store can raise the overflow, so no
+/// call site can forget the check.
+class Real {
+public:
+    /// Largest magnitude a real can hold; infinity and NaN are beyond it.
+    static constexpr double maxMagnitude = 1.7014118346046923e38;
+
+    constexpr Real() = default;
+    Real(double v) : v_(checked(v)) {}
+    Real& operator=(double v) {
+        v_ = checked(v);
+        return *this;
+    }
+    operator double() const { return v_; }
+
+    Real& operator+=(double d) { return *this = v_ + d; }
+    Real& operator-=(double d) { return *this = v_ - d; }
+    Real& operator*=(double d) { return *this = v_ * d; }
+
+    static double checked(double v) {
+        if (!(std::fabs(v) <= maxMagnitude)) throw FloatOverflow();
+        return v;
+    }
+
+private:
+    double v_ = 0.0;
+};
+
+} // namespace vimbrel

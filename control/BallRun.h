@@ -1,0 +1,91 @@
+#pragma once
+#include "control/RunState.h"
+#include "view/FrameParams.h"
+
+#include <string>
+#include <string_view>
+
+namespace vimbrel {
+
+/// What the run needs of the control window: its controls, its timer, its hidden sound
+/// player and its view. The window implements it over real widgets; tests over plain fields.
+class RunHost {
+public:
+    virtual ~RunHost() = default;
+
+    // Timer1: a run is active exactly while it is enabled.
+    virtual bool timerEnabled() const = 0;
+    virtual void setTimerEnabled(bool on) = 0;
+    virtual int timerInterval() const = 0; ///< [ms]
+    virtual void setTimerInterval(int ms) = 0;
+
+    /// Caption of Button1 and of the menu item Go.
+    virtual void setGoCaptions(std::string_view button, std::string_view menuItem) = 0;
+
+    // The settings a run start reads. An index below 0 means no item is selected.
+    virtual int cameraIndex() const = 0;
+    virtual bool soundChecked() const = 0;
+    virtual int gravityIndex() const = 0;
+    virtual std::string gravityText() const = 0;
+    virtual int heightIndex() const = 0;
+    virtual std::string heightItemText(int index) const = 0;
+    virtual std::string heightText() const = 0;
+    virtual int bouncePosition() const = 0;
+    virtual void setGravityText(const std::string& text) = 0;
+    virtual void setHeightText(const std::string& text) = 0;
+
+    // Edit1 and Edit2.
+    virtual void setHeightReadout(const std::string& text) = 0;
+    virtual void setVelocityReadout(const std::string& text) = 0;
+
+    // MediaPlayer1: open sets the file name and opens; play does not wait.
+    virtual void openSound(const std::string& fileName) = 0;
+    virtual void playSound() = 0;
+    virtual void closeSound() = 0;
+
+    /// Hands the frame to the view, which draws and presents it before returning.
+    virtual void remoteFrame(const FrameParams& frame) = 0;
+};
+
+/// Tick interval of a run [ms].
+constexpr int tickInterval = 10;
+/// Metric heights: feet = metres x 3.02, and back by its reciprocal.
+constexpr double metresToFeet = 3.02;
+constexpr double feetToMetres = 0.33112582781456956;
+
+/// The ball's rules: run start and stop, the tick and the camera rig, on the one run state
+/// and frame. Each function follows its handler's steps in order and throws where an error
+/// arises, so a failure leaves the earlier steps done.
+class BallRun {
+public:
+    BallRun(RunState& state, FrameParams& frame, RunHost& host) : s(state), f(frame), host(host) {}
+
+    void Button1Click(); ///< Go/Stop toggle
+    void Timer1Start();  ///< run set-up; only while the timer is disabled
+    void Timer1End();    ///< end of a run that came to rest
+    void restart();      ///< newGrav and newHt: a change always starts a fresh run
+    void Timer1Timer();  ///< one tick
+
+    /// Start-up, before the view exists: the hold length and the unit.
+    void startUpConstants();
+    /// Start-up, once the controls are set: the presets, the ball hanging at 50 ft, and an
+    /// idle tick that draws it.
+    void startUpBall();
+
+private:
+    void physicsStep();
+    void writeReadouts();
+
+    RunState& s;
+    FrameParams& f;
+    RunHost& host;
+};
+
+/// Eye, aim and shadow for the state's camera, from the ball's position in the frame.
+void placeCamera(const RunState& s, FrameParams& f);
+
+/// The two readout texts for a height [ft] and a speed [ft per tick] in the given unit.
+std::string heightReadout(double ht, std::string_view unitCode);
+std::string velocityReadout(double vel, std::string_view unitCode);
+
+} // namespace vimbrel

@@ -1,0 +1,22 @@
+# Installs the Debian packages the build and the tests need, skipping those already there.
+# Sourced by run.sh and test.sh.
+vimbrel_packages=(
+    cmake ninja-build g++ pkg-config
+    qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
+    libsdl2-dev
+    libgtest-dev libbenchmark-dev
+    xvfb xauth fonts-liberation fonts-dejavu-core
+)
+
+vimbrel_install_deps() {
+    local missing=()
+    for p in "${vimbrel_packages[@]}" "$@"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
+    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}

@@ -1,0 +1,72 @@
+#include "common/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+using vimbrel::fixedText;
+using vimbrel::textToNumber;
+
+struct ConversionCase {
+    const char* text;
+    double value;
+};
+
+class Conversion : public testing::TestWithParam<ConversionCase> {};
+
+TEST_P(Conversion, ReadsTheTypedNumber) {
+    EXPECT_DOUBLE_EQ(textToNumber(GetParam().text), GetParam().value)
+        << '"' << GetParam().text << '"';
+}
+
+INSTANTIATE_TEST_SUITE_P(WellFormed, Conversion,
+                         testing::Values(ConversionCase{"50", 50}, ConversionCase{"2.5", 2.5},
+                                         ConversionCase{"-3", -3}, ConversionCase{"1e3", 1000},
+                                         ConversionCase{"   50", 50}, ConversionCase{"+7", 7},
+                                         ConversionCase{"1.5E-2", 0.015},
+                                         ConversionCase{"-1e35", -1e35},
+                                         ConversionCase{"0.160", 0.16},
+                                         ConversionCase{"       50", 50}));
+
+// Malformed text: the digits of the number part read so far, as a whole number.
+INSTANTIATE_TEST_SUITE_P(Malformed, Conversion,
+                         testing::Values(ConversionCase{"abc", 0}, ConversionCase{"", 0},
+                                         ConversionCase{"2x", 2}, ConversionCase{"1.00.", 100},
+                                         ConversionCase{"-3x", 3}, ConversionCase{"2.5x", 25},
+                                         ConversionCase{"50 ", 50}, ConversionCase{"-", 0},
+                                         ConversionCase{"1e", 1}, ConversionCase{"1e5x", 1},
+                                         ConversionCase{"5.", 5}, ConversionCase{".5", 0},
+                                         ConversionCase{"Earth ( 1 g)", 0}));
+
+TEST(Conversion, LeavesHugeValuesToTheStore) {
+    EXPECT_TRUE(std::isinf(textToNumber("1e400")));
+    EXPECT_EQ(textToNumber("1e-400"), 0.0);
+    EXPECT_TRUE(std::isinf(textToNumber(std::string(400, '9') + "x")));
+}
+
+struct FormatCase {
+    double value;
+    int width, decimals;
+    const char* text;
+};
+
+class Format : public testing::TestWithParam<FormatCase> {};
+
+TEST_P(Format, WritesFixedNotation) {
+    const auto& c = GetParam();
+    EXPECT_EQ(fixedText(c.value, c.width, c.decimals), c.text) << c.value;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Format,
+    testing::Values(FormatCase{50, 9, 3, "   50.000"}, FormatCase{0, 9, 3, "    0.000"},
+                    FormatCase{0, 5, 3, "0.000"}, FormatCase{0.32, 5, 3, "0.320"},
+                    FormatCase{12.5, 5, 3, "12.500"}, FormatCase{100000, 9, 3, "100000.000"},
+                    FormatCase{1, 5, 3, "1.000"}, FormatCase{0.16, 5, 3, "0.160"},
+                    FormatCase{100, 5, 3, "100.000"}, FormatCase{50, 9, 0, "       50"},
+                    FormatCase{2.5, 9, 0, "        3"}, FormatCase{3.5, 0, 0, "4"},
+                    FormatCase{-2.5, 0, 0, "-3"}, FormatCase{0.0625, 0, 3, "0.063"},
+                    FormatCase{-0.0625, 0, 3, "-0.063"}, FormatCase{-0.0, 5, 3, "0.000"},
+                    FormatCase{-0.32, 5, 3, "-0.320"}, FormatCase{0.2725, 5, 3, "0.273"},
+                    FormatCase{1.7014118346046923e38, 9, 0,
+                               "170141183460469231731687303715884105728"}));

@@ -1,0 +1,275 @@
+#include "FakeHost.h"
+
+#include "common/NumberText.h"
+
+#include <gtest/gtest.h>
+
+using namespace vimbrel;
+using vimbrel::test::StartedProgram;
+
+class RunSetup : public testing::Test, public StartedProgram {};
+
+TEST_F(RunSetup, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
+    EXPECT_FALSE(host.enabled);
+    EXPECT_EQ(host.interval, 1000) << "only a run start sets 10 ms";
+    EXPECT_EQ(host.button, "Go");
+    EXPECT_EQ(host.menuItem, "F5=Go");
+    EXPECT_EQ(host.edit1, "   50.000");
+    EXPECT_EQ(host.edit2, "0.000");
+    EXPECT_TRUE(state.falling);
+    EXPECT_EQ(state.vel, 0.0);
+    EXPECT_EQ(state.ht, 50.0);
+    EXPECT_EQ(state.startHt, 50.0);
+    EXPECT_EQ(state.startDelay, 2);
+    EXPECT_EQ(state.delayLeft, 0);
+    EXPECT_EQ(state.unitCode, "E");
+    for (double zero : {double(state.grav), double(state.velStep), double(state.bounceFac),
+                        double(state.xStep), double(state.launchX)})
+        EXPECT_EQ(zero, 0.0);
+    EXPECT_FALSE(state.soundOn);
+    EXPECT_EQ(frame.ballX, 0.0);
+    EXPECT_EQ(frame.ballY, 50.0);
+    EXPECT_EQ(frame.ballZ, 500.0);
+}
+
+TEST_F(RunSetup, DefaultGo) {
+    run.Button1Click();
+    EXPECT_EQ(state.grav, 32.0);
+    EXPECT_EQ(state.startHt, 50.0);
+    EXPECT_DOUBLE_EQ(state.bounceFac, 0.7);
+    EXPECT_DOUBLE_EQ(state.xStep, 4.5);
+    EXPECT_DOUBLE_EQ(state.velStep, 0.32);
+    EXPECT_EQ(state.ht, 50.0);
+    EXPECT_EQ(frame.ballX, 0.0);
+    EXPECT_EQ(frame.ballY, 50.0);
+    EXPECT_EQ(frame.ballZ, 500.0);
+    EXPECT_EQ(state.launchX, 0.0);
+    EXPECT_EQ(state.delayLeft, 2);
+    EXPECT_TRUE(state.falling);
+    EXPECT_EQ(state.vel, 0.0);
+    EXPECT_EQ(state.camMode, 1);
+    EXPECT_EQ(host.gravityBox, "1.000");
+    EXPECT_EQ(host.heightBox, "       50");
+    EXPECT_EQ(host.button, "Stop");
+    EXPECT_EQ(host.menuItem, "F5=Stop");
+    EXPECT_EQ(host.edit1, "   50.000");
+    EXPECT_EQ(host.edit2, "0.000");
+    EXPECT_TRUE(host.enabled);
+    EXPECT_EQ(host.interval, 10);
+    // The set-up's own tick draws before the timer is enabled.
+    EXPECT_EQ(host.log,
+              (std::vector<std::string>{"gravity text", "height text", "frame", "enable"}));
+}
+
+TEST_F(RunSetup, StopKeepsTheBallAndZeroesTheSpeed) {
+    goAndTick(10);
+    ASSERT_TRUE(host.enabled);
+    const double ht = state.ht, ballX = frame.ballX;
+    const std::string edit2 = host.edit2;
+    const int frames = host.frames;
+    run.Button1Click();
+    EXPECT_FALSE(host.enabled);
+    EXPECT_EQ(host.button, "Go");
+    EXPECT_EQ(host.menuItem, "F5=Go");
+    EXPECT_EQ(state.vel, 0.0);
+    EXPECT_EQ(state.ht, ht);
+    EXPECT_EQ(frame.ballX, ballX);
+    EXPECT_EQ(host.edit2, edit2) << "the readouts keep what the last tick showed";
+    EXPECT_EQ(host.frames, frames);
+    run.Button1Click();
+    EXPECT_EQ(state.ht, 50.0) << "a new run starts from the drop height";
+    EXPECT_EQ(frame.ballX, 0.0);
+}
+
+struct SliderCase {
+    int position;
+    double bounceFac, xStep;
+};
+class Slider : public RunSetup, public testing::WithParamInterface<SliderCase> {};
+TEST_P(Slider, SetsBouncinessAndForwardStep) {
+    host.bounce = GetParam().position;
+    run.Button1Click();
+    EXPECT_DOUBLE_EQ(state.bounceFac, GetParam().bounceFac);
+    EXPECT_DOUBLE_EQ(state.xStep, GetParam().xStep);
+}
+INSTANTIATE_TEST_SUITE_P(Positions, Slider,
+                         testing::Values(SliderCase{2, 0.02, 7.9}, SliderCase{70, 0.7, 4.5},
+                                         SliderCase{98, 0.98, 3.1}, SliderCase{99, 0.98, 3.1},
+                                         SliderCase{100, 0.98, 3.1}, SliderCase{-5, 0, 8}));
+
+struct GravityCase {
+    int item;
+    double grav;
+    const char* boxText;
+};
+class GravityPreset : public RunSetup, public testing::WithParamInterface<GravityCase> {};
+TEST_P(GravityPreset, IsThirtyTwoTimesTheEntry) {
+    host.gravityItem = GetParam().item;
+    run.Button1Click();
+    EXPECT_DOUBLE_EQ(state.grav, GetParam().grav);
+    EXPECT_DOUBLE_EQ(state.velStep, GetParam().grav / 100);
+    EXPECT_EQ(host.gravityBox, GetParam().boxText);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Items, GravityPreset,
+    testing::Values(GravityCase{0, 32, "1.000"}, GravityCase{1, 5.12, "0.160"},
+                    GravityCase{2, 19.2, "0.600"}, GravityCase{8, 32000, "1000.000"},
+                    GravityCase{18, 25.6, "0.800"}, GravityCase{19, 28.8, "0.900"},
+                    GravityCase{20, 32, "1.000"}, GravityCase{65, 3040, "95.000"},
+                    GravityCase{66, 3200, "100.000"}));
+
+TEST(GravityTable, ItemsAndPresetsMatch) {
+    ASSERT_EQ(gravityItems.size(), 67u);
+    ASSERT_EQ(heightItems.size(), 23u);
+    EXPECT_EQ(gravityItems[0], "Earth ( 1 g)");
+    EXPECT_EQ(gravityItems[1], "Moon  (1/6 g )");
+    EXPECT_EQ(gravityItems[2], "Mars    (4/10 g)");
+    EXPECT_EQ(gravityItems[5], "Asteroid  (1/100 g)");
+    EXPECT_EQ(gravityItems[20], "1.00.");
+    EXPECT_EQ(heightItems[10], "50");
+    // Past the named bodies each item shows its own value.
+    for (int i = 9; i < gravityItemCount; ++i)
+        if (i != 20) {
+            EXPECT_DOUBLE_EQ(textToNumber(gravityItems[i]), gravityPresets[i]) << i;
+        }
+    EXPECT_EQ(gravityPresets[20], 1.0);
+}
+
+TEST_F(RunSetup, MetricHeightItem) {
+    state.unitCode = "M";
+    host.heightItem = 3; // "10"
+    run.Button1Click();
+    EXPECT_DOUBLE_EQ(state.startHt, 30.2);
+    EXPECT_EQ(host.heightBox, "       10");
+    EXPECT_EQ(host.edit1, "   10.000");
+}
+
+struct TypedHeightCase {
+    const char* text;
+    const char* unit;
+    double startHt;
+    const char* boxText;
+};
+class TypedHeight : public RunSetup, public testing::WithParamInterface<TypedHeightCase> {};
+TEST_P(TypedHeight, IsReadFromTheText) {
+    state.unitCode = GetParam().unit;
+    host.typeHeight(GetParam().text);
+    run.Button1Click();
+    EXPECT_DOUBLE_EQ(state.startHt, GetParam().startHt);
+    EXPECT_EQ(host.heightBox, GetParam().boxText);
+}
+INSTANTIATE_TEST_SUITE_P(Texts, TypedHeight,
+                         testing::Values(TypedHeightCase{"-5", "E", 1, "        1"},
+                                         TypedHeightCase{"-5", "M", 3.02, "        1"},
+                                         TypedHeightCase{"2.5", "E", 2.5, "        3"},
+                                         TypedHeightCase{"0", "E", 0, "        0"},
+                                         TypedHeightCase{"abc", "E", 0, "        0"},
+                                         TypedHeightCase{"1.00.", "E", 100, "      100"},
+                                         TypedHeightCase{"100000", "E", 100000, "   100000"}));
+
+TEST_F(RunSetup, TypedGravityIsUsedOverThePresetOnceEdited) {
+    host.typeGravity("35");
+    run.Button1Click();
+    EXPECT_EQ(state.grav, 35.0 * 32);
+    EXPECT_EQ(host.gravityBox, "35.000");
+}
+
+// An overflow stops the set-up at the failing step: the captions already read Stop, the timer
+// stays disabled, the steps before keep their new values and the steps after never ran.
+TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsAtStepFive) {
+    host.typeGravity("1e37");
+    state.soundOn = true;
+    EXPECT_THROW(run.Button1Click(), FloatOverflow);
+    EXPECT_EQ(host.button, "Stop");
+    EXPECT_EQ(host.menuItem, "F5=Stop");
+    EXPECT_FALSE(host.enabled);
+    EXPECT_EQ(host.interval, 10);
+    EXPECT_FALSE(state.soundOn) << "step 3 ran";
+    EXPECT_EQ(state.grav, 1e37) << "step 4 ran, step 5 did not store";
+    EXPECT_EQ(host.gravityBox, "1e37") << "step 10 never ran";
+    EXPECT_EQ(state.startHt, 50.0);
+}
+
+TEST_F(RunSetup, HeightAboveTheRangeStopsAtStepSix) {
+    host.typeHeight("2e38");
+    EXPECT_THROW(run.Button1Click(), FloatOverflow);
+    EXPECT_EQ(state.grav, 32.0);
+    EXPECT_EQ(state.startHt, 50.0);
+    EXPECT_EQ(host.gravityBox, "Earth ( 1 g)");
+    EXPECT_FALSE(host.enabled);
+}
+
+TEST_F(RunSetup, MetricHeightWhoseConversionOverflowsStopsAtStepEight) {
+    state.unitCode = "M";
+    host.typeHeight("1e38");
+    EXPECT_THROW(run.Button1Click(), FloatOverflow);
+    EXPECT_EQ(state.startHt, 1e38);
+    EXPECT_EQ(state.bounceFac, 0.0) << "step 9 never ran";
+    EXPECT_FALSE(host.enabled);
+}
+
+TEST_F(RunSetup, HeightWhoseTenfoldOverflowsStopsInTheFirstTick) {
+    host.typeHeight("1e38");
+    EXPECT_THROW(run.Button1Click(), FloatOverflow);
+    EXPECT_EQ(host.gravityBox, "1.000");
+    EXPECT_EQ(host.heightBox.substr(0, 10), "9999999999") << "steps 10 and 11 ran";
+    EXPECT_EQ(state.ht, 1e38);
+    EXPECT_EQ(state.delayLeft, 0) << "step 20 never ran";
+    EXPECT_FALSE(host.enabled);
+    EXPECT_EQ(host.button, "Stop");
+    EXPECT_EQ(host.frames, 0);
+    // The next Go tries again.
+    host.typeHeight("50");
+    run.Button1Click();
+    EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(RunSetup, SoundIsOpenedAfterTheTimerIsEnabled) {
+    host.sound = true;
+    run.Button1Click();
+    EXPECT_EQ(host.log.back(), "open bounce.wav");
+    EXPECT_EQ(host.log[host.log.size() - 2], "enable");
+}
+
+TEST_F(RunSetup, FailedSoundOpenLeavesTheRunGoing) {
+    host.sound = true;
+    host.openError = "no such file";
+    EXPECT_THROW(run.Button1Click(), std::runtime_error);
+    EXPECT_TRUE(host.enabled);
+    EXPECT_TRUE(state.soundOn);
+    EXPECT_EQ(host.button, "Stop");
+    // Every bounce then fails with the player's error, after the bounce is applied.
+    int ticks = 0;
+    for (; ticks < 100; ++ticks) {
+        try {
+            run.Timer1Timer();
+        } catch (const std::runtime_error& e) {
+            EXPECT_STREQ(e.what(), "No MCI device open");
+            break;
+        }
+    }
+    EXPECT_EQ(ticks + 1, 20) << "the first bounce is at timer tick 20";
+    EXPECT_EQ(state.ht, 0.0);
+    EXPECT_DOUBLE_EQ(state.vel, 4.032);
+    EXPECT_FALSE(state.falling);
+    EXPECT_DOUBLE_EQ(state.xStep, 3.825);
+    EXPECT_EQ(host.edit1, "    1.040") << "that tick wrote no readout";
+    EXPECT_DOUBLE_EQ(frame.ballX, 76.5) << "and did not move the ball";
+    EXPECT_TRUE(host.enabled);
+}
+
+TEST_F(RunSetup, ChangeRestartsTheRunWhetherRunningOrNot) {
+    run.restart();
+    EXPECT_TRUE(host.enabled);
+    EXPECT_EQ(host.button, "Stop");
+    for (int i = 0; i < 30; ++i)
+        run.Timer1Timer();
+    ASSERT_GT(state.vel, 0.0);
+    host.heightItem = 12; // "100"
+    run.restart();
+    EXPECT_TRUE(host.enabled);
+    EXPECT_EQ(state.vel, 0.0);
+    EXPECT_EQ(state.ht, 100.0);
+    EXPECT_EQ(state.delayLeft, 2);
+    EXPECT_EQ(host.button, "Stop");
+}

@@ -1,0 +1,210 @@
+#include "FakeHost.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+using namespace vimbrel;
+using vimbrel::test::StartedProgram;
+
+class Tick : public testing::Test, public StartedProgram {};
+
+struct TickRow {
+    int tick;
+    double vel, ht, ballZ, ballX, xStep;
+    const char *edit1, *edit2;
+};
+
+// The default run, counting timer ticks from the run start.
+TEST_F(Tick, DefaultRunFollowsTheTable) {
+    const std::vector<TickRow> table = {
+        {3, 0.32, 49.68, 496.8, 4.5, 4.5, "   49.680", "0.320"},
+        {4, 0.64, 49.04, 490.4, 9, 4.5, "   49.040", "0.640"},
+        {5, 0.96, 48.08, 480.8, 13.5, 4.5, "   48.080", "0.960"},
+        {19, 5.44, 1.04, 10.4, 76.5, 4.5, "    1.040", "5.440"},
+        {20, 4.032, 0, 0, 80.325, 3.825, "    0.000", "4.032"},
+        {33, 0.128, 23.296, 232.96, 130.05, 3.825, "   23.296", "0.128"},
+        {86, 0.273, 0, 0, 285.620, 1.697, "    0.000", "0.273"},
+    };
+    run.Button1Click();
+    std::vector<int> bounces, apexes;
+    auto row = table.begin();
+    int tick = 0;
+    while (host.enabled && tick < 1000) {
+        const bool wasFalling = state.falling;
+        run.Timer1Timer();
+        ++tick;
+        if (tick <= 2) {
+            EXPECT_EQ(state.ht, 50.0) << "hold tick " << tick;
+            EXPECT_EQ(host.edit1, "   50.000");
+            EXPECT_EQ(frame.ballX, 0.0);
+        }
+        if (wasFalling && !state.falling) bounces.push_back(tick);
+        if (!wasFalling && state.falling && host.enabled) apexes.push_back(tick);
+        if (row != table.end() && row->tick == tick) {
+            EXPECT_NEAR(state.vel, row->vel, 0.0005) << "tick " << tick;
+            EXPECT_NEAR(state.ht, row->ht, 1e-9) << "tick " << tick;
+            EXPECT_NEAR(frame.ballZ, row->ballZ, 1e-8) << "tick " << tick;
+            EXPECT_NEAR(frame.ballX, row->ballX, 0.0005) << "tick " << tick;
+            EXPECT_NEAR(state.xStep, row->xStep, 0.0005) << "tick " << tick;
+            EXPECT_EQ(host.edit1, row->edit1) << "tick " << tick;
+            EXPECT_EQ(host.edit2, row->edit2) << "tick " << tick;
+            ++row;
+        }
+    }
+    EXPECT_EQ(row, table.end());
+    EXPECT_EQ(tick, 86) << "the run ends at tick 86";
+    EXPECT_EQ(bounces, (std::vector<int>{20, 45, 62, 73, 80, 84}));
+    EXPECT_EQ(apexes, (std::vector<int>{33, 54, 68, 77, 83}));
+    EXPECT_EQ(host.button, "Go");
+    EXPECT_EQ(host.menuItem, "F5=Go");
+    EXPECT_EQ(host.frames, 87) << "the set-up's tick and every timer tick drew a frame";
+}
+
+TEST_F(Tick, TheEndingTickDoesNotAdvanceTheBall) {
+    run.Button1Click();
+    double before = 0;
+    while (host.enabled) {
+        before = frame.ballX;
+        run.Timer1Timer();
+    }
+    EXPECT_EQ(frame.ballX, before);
+}
+
+TEST_F(Tick, SecondRunStartsWithTheLeftoverSpeed) {
+    goAndTick(1000);
+    ASSERT_FALSE(host.enabled);
+    const double leftover = state.vel;
+    ASSERT_GT(leftover, 0.0);
+    ASSERT_LT(leftover, state.velStep);
+    run.Button1Click();
+    EXPECT_EQ(state.vel, leftover);
+    EXPECT_EQ(host.edit2, "0.273");
+}
+
+TEST_F(Tick, ZeroGravityKeepsTheHeightAndMovesOn) {
+    host.typeGravity("0");
+    run.Button1Click();
+    for (int i = 0; i < 500; ++i)
+        run.Timer1Timer();
+    EXPECT_TRUE(host.enabled);
+    EXPECT_EQ(state.ht, 50.0);
+    EXPECT_EQ(state.vel, 0.0);
+    EXPECT_DOUBLE_EQ(frame.ballX, 498 * 4.5);
+}
+
+TEST_F(Tick, NegativeGravityRisesEverFaster) {
+    host.typeGravity("-1");
+    run.Button1Click();
+    double lastHt = state.ht;
+    for (int i = 0; i < 100; ++i) {
+        run.Timer1Timer();
+        if (i >= 3) {
+            EXPECT_GT(state.ht, lastHt);
+        }
+        lastHt = state.ht;
+    }
+    EXPECT_TRUE(state.falling) << "it never bounces";
+    EXPECT_TRUE(host.enabled);
+    EXPECT_EQ(host.edit2, "-31.360");
+}
+
+TEST_F(Tick, HeightZeroBouncesAtOnceAndEndsAtTheNextApex) {
+    host.typeHeight("0");
+    run.Button1Click();
+    run.Timer1Timer();
+    run.Timer1Timer();
+    run.Timer1Timer(); // first moving tick
+    EXPECT_FALSE(state.falling);
+    EXPECT_TRUE(host.enabled);
+    run.Timer1Timer(); // 0.32 * 0.7 - 0.32 < 0: apex below 0.001
+    EXPECT_FALSE(host.enabled);
+    EXPECT_EQ(host.button, "Go");
+    EXPECT_EQ(state.ht, 0.0);
+}
+
+TEST_F(Tick, IdleTickRedrawsAndChangesNothing) {
+    goAndTick(25);
+    run.Button1Click(); // stop
+    const RunState before = state;
+    const double ballX = frame.ballX;
+    const int frames = host.frames;
+    run.Timer1Timer();
+    EXPECT_EQ(state.vel, before.vel);
+    EXPECT_EQ(state.ht, before.ht);
+    EXPECT_EQ(state.falling, before.falling);
+    EXPECT_EQ(frame.ballX, ballX);
+    EXPECT_EQ(frame.ballZ, state.ht * 10);
+    EXPECT_EQ(host.frames, frames + 1);
+}
+
+TEST_F(Tick, HoldTickWhileDisabledDoesNotCountDown) {
+    run.Button1Click();
+    run.Button1Click(); // stopped during the hold
+    ASSERT_EQ(state.delayLeft, 2);
+    run.Timer1Timer();
+    EXPECT_EQ(state.delayLeft, 2);
+}
+
+TEST_F(Tick, XStepSettlesAtOne) {
+    host.bounce = 98;
+    run.Button1Click();
+    for (int i = 0; i < 3000 && host.enabled; ++i) {
+        run.Timer1Timer();
+        EXPECT_GE(state.xStep, 1.0);
+    }
+    EXPECT_EQ(state.xStep, 1.0);
+}
+
+TEST_F(Tick, MetricReadoutsAreDividedByThreePointZeroTwo) {
+    EXPECT_EQ(heightReadout(151, "M"), "   50.000");
+    EXPECT_EQ(velocityReadout(0.32, "M"), "0.106");
+    EXPECT_EQ(velocityReadout(0.32, "X"), "0.106") << "any code but E is metres";
+    EXPECT_EQ(heightReadout(100000, "E"), "100000.000");
+    EXPECT_EQ(velocityReadout(12.5, "E"), "12.500");
+}
+
+TEST_F(Tick, SoundPlaysAtEachBounceAndClosesAtTheEnd) {
+    host.sound = true;
+    goAndTick(1000);
+    EXPECT_EQ(host.plays, 6);
+    EXPECT_EQ(host.closes, 1);
+}
+
+// A run whose height leaves the range would raise the overflow every 10 ms: the tick ends
+// the run before the error goes out.
+TEST_F(Tick, OverflowDuringARunEndsTheRun) {
+    host.typeGravity("-1e35");
+    run.Button1Click();
+    int ticks = 0;
+    try {
+        while (ticks < 1000) {
+            run.Timer1Timer();
+            ++ticks;
+        }
+        FAIL() << "no overflow";
+    } catch (const FloatOverflow&) {
+    }
+    EXPECT_GT(ticks, 2);
+    EXPECT_FALSE(host.enabled);
+    EXPECT_EQ(host.button, "Go");
+    EXPECT_EQ(host.menuItem, "F5=Go");
+}
+
+TEST_F(Tick, StartUpFirstTickIsAnApexAtHeightZero) {
+    RunState fresh;
+    FrameParams f = FrameParams::atViewCreation();
+    test::FakeHost h;
+    h.enabled = true;
+    BallRun r(fresh, f, h);
+    r.startUpConstants();
+    fresh.camMode = 1;
+    r.Timer1Timer();
+    EXPECT_FALSE(h.enabled);
+    EXPECT_EQ(h.button, "Go");
+    EXPECT_TRUE(fresh.falling);
+    EXPECT_EQ(h.edit1, "    0.000");
+    EXPECT_EQ(h.edit2, "0.000") << "the negated zero reads as zero";
+    EXPECT_TRUE(std::signbit(double(fresh.vel)));
+    EXPECT_EQ(h.closes, 0);
+}

@@ -1,0 +1,117 @@
+#include "view/Scene.h"
+
+namespace vimbrel {
+namespace {
+
+constexpr std::array<Segment, 74> makeGroundMarks() {
+    std::array<Segment, 74> s{};
+    int n = 0;
+    auto add = [&](float x1, float y1, float z1, float x2, float y2, float z2) {
+        s[n++] = Segment{{x1, y1, z1}, {x2, y2, z2}};
+    };
+    for (float y : {100.f, 95.f, 0.f, 5.f})
+        add(0, y, 0, 100000, y, 0); // lane edges
+    add(0, 0, 0, 0, 100, 0);        // start line
+    for (int z = 100; z <= 1000; z += 100)
+        add(0, 0, z, 0, 100, z); // height rungs
+    for (int z = 2000; z <= 10000; z += 1000)
+        add(0, 0, z, 0, 100, z);
+    for (int z = 20000; z <= 100000; z += 10000)
+        add(0, 0, z, 0, 100, z);
+    for (int x = 100; x <= 1000; x += 100)
+        add(x, 0, 0, x, 100, 0); // distance lines
+    for (int x = 1000; x <= 10000; x += 1000)
+        add(x, 0, 0, x, 100, 0);
+    for (float y : {0.f, 100.f})
+        add(0, y, 0, 0, y, gridFar); // ladder rails
+    for (int x = 1000; x <= 9000; x += 1000)
+        add(x, 100, 0, x, 100, 1000); // posts
+    add(10000, 100, 0, 10000, 100, 10000);
+    for (int x = 20000; x <= 90000; x += 10000)
+        add(x, 100, 0, x, 100, 1000);
+    add(100000, 100, 0, 100000, 100, 10000);
+    return n == 74 ? s : throw "ground marks: wrong count";
+}
+
+constexpr std::array<Segment, 19> makeWallLines() {
+    std::array<Segment, 19> s{};
+    int n = 0;
+    for (int z = 100; z <= 1000; z += 100)
+        s[n++] = {{0, 100, float(z)}, {gridFar, 100, float(z)}};
+    for (int z = 2000; z <= 10000; z += 1000)
+        s[n++] = {{0, 100, float(z)}, {gridFar, 100, float(z)}};
+    return n == 19 ? s : throw "wall lines: wrong count";
+}
+
+constexpr auto groundMarkTable = makeGroundMarks();
+constexpr auto wallLineTable = makeWallLines();
+
+} // namespace
+
+std::span<const Segment> groundMarks() {
+    return groundMarkTable;
+}
+std::span<const Segment> wallLines() {
+    return wallLineTable;
+}
+
+const std::array<GroundField, 2> groundFields = {{
+    {0.1f, 0.7f, 0.7f, -10000, -10000, 100000, 10000},
+    {0.1f, 0.6f, 0.6f, -100, -500, 100000, 1100},
+}};
+
+bool wantDoubleBuffer = true;
+bool wantColorIndex = false;
+
+PixelFormatDescriptor pixelFormatRequest() {
+    PixelFormatDescriptor pfd; // cleared to zero
+    pfd.nSize = sizeof(PixelFormatDescriptor);
+    pfd.nVersion = 1;
+    pfd.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+    if (wantDoubleBuffer) pfd.dwFlags |= PFD_DOUBLEBUFFER;
+    pfd.iPixelType = wantColorIndex ? PFD_TYPE_COLORINDEX : PFD_TYPE_RGBA;
+    pfd.cColorBits = 24;
+    pfd.cDepthBits = 24;
+    pfd.cStencilBits = 8;
+    pfd.iLayerType = PFD_MAIN_PLANE;
+    return pfd;
+}
+
+LogPalette paletteFor(const PixelFormatDescriptor& d) {
+    LogPalette pal;
+    if (d.cColorBits > 16) return pal;
+    const unsigned n = 1u << d.cColorBits;
+    auto channel = [](unsigned i, unsigned bits, unsigned shift) -> std::uint8_t {
+        // i < 2^16, so wider channels or shifts add nothing but undefined shifts.
+        const unsigned mask = (1u << (bits > 16 ? 16 : bits)) - 1;
+        if (mask == 0 || shift >= 16) return 0;
+        return static_cast<std::uint8_t>(((i >> shift) & mask) * 255 / mask);
+    };
+    pal.palPalEntry.resize(n);
+    for (unsigned i = 0; i < n; ++i) {
+        PaletteEntry& e = pal.palPalEntry[i];
+        e.peRed = channel(i, d.cRedBits, d.cRedShift);
+        e.peGreen = channel(i, d.cGreenBits, d.cGreenShift);
+        e.peBlue = channel(i, d.cBlueBits, d.cBlueShift);
+        e.peFlags = 0;
+    }
+    return pal;
+}
+
+std::uintptr_t setupPixelFormat(PixelFormatTarget& dc) {
+    PixelFormatDescriptor pfd = pixelFormatRequest();
+    const int format = dc.choosePixelFormat(pfd);
+    dc.setPixelFormat(format, pfd);
+    dc.describePixelFormat(format, pfd);
+    std::uintptr_t palette = 0;
+    if (pfd.dwFlags & PFD_NEED_PALETTE) {
+        LogPalette record = paletteFor(pfd);
+        if (!record.palPalEntry.empty()) palette = dc.createPalette(record);
+        if (palette) dc.selectAndRealizePalette(palette);
+    }
+    wantDoubleBuffer = true;
+    wantColorIndex = false;
+    return palette;
+}
+
+} // namespace vimbrel
