@@ -18,7 +18,7 @@ std::string velocityReadout(double vel, std::string_view unitCode) {
     return fixedText(isFeet(unitCode) ? vel : vel * feetToMetres, 5, 3);
 }
 
-void BallRun::startUpConstants() {
+void startUpConstants(RunState& s) {
     s.startDelay = 2;
     s.unitCode = "E";
 }

@@ -66,8 +66,6 @@ public:
     void restart();      ///< newGrav and newHt: a change always starts a fresh run
     void Timer1Timer();  ///< one tick
 
-    /// Start-up, before the view exists: the hold length and the unit.
-    void startUpConstants();
     /// Start-up, once the controls are set: the presets, the ball hanging at 50 ft, and an
     /// idle tick that draws it.
     void startUpBall();
@@ -80,6 +78,9 @@ private:
     FrameParams& f;
     RunHost& host;
 };
+
+/// Start-up's first steps, before the view exists: the hold length and the unit.
+void startUpConstants(RunState& s);
 
 /// Eye, aim and shadow for the state's camera, from the ball's position in the frame.
 void placeCamera(const RunState& s, FrameParams& f);

@@ -99,7 +99,7 @@ struct StartedProgram {
         // the controls' start values, then the ball.
         host.enabled = true;
         host.interval = 1000;
-        run.startUpConstants();
+        startUpConstants(state);
         state.camMode = 1;
         run.Timer1Timer();
         run.startUpBall();

@@ -197,7 +197,7 @@ TEST_F(Tick, StartUpFirstTickIsAnApexAtHeightZero) {
     test::FakeHost h;
     h.enabled = true;
     BallRun r(fresh, f, h);
-    r.startUpConstants();
+    startUpConstants(fresh);
     fresh.camMode = 1;
     r.Timer1Timer();
     EXPECT_FALSE(h.enabled);

@@ -1,0 +1,397 @@
+#include "control/Unit1.h"
+
+#include "help/Unit2.h"
+#include "view/MainUnit.h"
+#include "widgets/Design.h"
+#include "widgets/EditCombo.h"
+#include "widgets/ErrorBox.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+
+namespace vimbrel {
+
+TForm1* Form1 = nullptr;
+TFForm* FForm = nullptr;
+
+TickTimer::TickTimer() {
+    timer.setTimerType(Qt::PreciseTimer);
+    timer.setInterval(1000);
+    timer.start(); // as designed: enabled; start-up relies on it
+}
+
+void TickTimer::setEnabled(bool on) {
+    if (on && !timer.isActive()) timer.start();
+    if (!on) timer.stop();
+}
+
+namespace {
+
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, int height) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
+    placeControl(l, left, top, width, height);
+    return l;
+}
+
+/// A one-column radio group; its items spread evenly below the caption, as designed.
+QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
+                          const QStringList& items, QButtonGroup*& group, int left, int top,
+                          int width, int height) {
+    auto* box = new QGroupBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(designRect(left, top, width, height));
+    box->setAccessibleName(caption.trimmed());
+    group = new QButtonGroup(box);
+    group->setExclusive(true);
+    const int captionHeight = 18, itemHeight = (height - captionHeight - 4) / int(items.size());
+    for (int i = 0; i < items.size(); ++i) {
+        auto* b = new QRadioButton(items[i], box);
+        b->setObjectName(QString::fromLatin1(name) + QString::number(i));
+        placeControl(b, 10, captionHeight + i * itemHeight + (itemHeight - 20) / 2, width - 20, 20);
+        group->addButton(b, i);
+    }
+    return box;
+}
+
+} // namespace
+
+TForm1::TForm1() {
+    loadDesign();
+    wireEvents();
+    guard([this] { FormCreate(this); });
+}
+
+TForm1::~TForm1() {
+    FormDestroy(this);
+}
+
+void TForm1::loadDesign() {
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("Vimbrel in variable gravity.  Ride or watch!"));
+    setFont(designFont(windowFontFamily, 13));
+
+    // MainMenu1: top-level items only; blanks are empty slots that space the others apart.
+    struct Item {
+        QAction** action;
+        const char* name;
+        const char* caption;
+        Qt::Key key;
+    };
+    const Item items[] = {
+        {nullptr, "", "", Qt::Key_unknown},          {&Go, "Go", "F5=Go", Qt::Key_F5},
+        {nullptr, "", "", Qt::Key_unknown},          {nullptr, "", "", Qt::Key_unknown},
+        {&Top1, "Top1", "F6=Top", Qt::Key_F6},       {&Bottom1, "Bottom1", "F7=Ground", Qt::Key_F7},
+        {&Rise1, "Rise1", "F8=Ride it", Qt::Key_F8}, {nullptr, "", "", Qt::Key_unknown},
+        {nullptr, "", "", Qt::Key_unknown},          {&Help1, "Help1", "F1=Help", Qt::Key_F1},
+        {nullptr, "", "", Qt::Key_unknown},          {&Exit1, "Exit1", "Exit", Qt::Key_unknown},
+    };
+    for (const Item& item : items) {
+        QAction* a = menuBar()->addAction(QString::fromLatin1(item.caption));
+        a->setObjectName(QString::fromLatin1(item.name));
+        if (item.key != Qt::Key_unknown) {
+            a->setShortcut(QKeySequence(item.key));
+            a->setShortcutContext(Qt::ApplicationShortcut); // from all three windows
+        }
+        if (item.action) *item.action = a;
+        menuItems.append(a);
+    }
+
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    Button1 = new QPushButton(QStringLiteral("Go"), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(designRect(1, 9, 96, 141));
+    Button1->setAccessibleName(QStringLiteral("Go"));
+
+    Panel1 = new QFrame(client);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(designRect(99, 9, 757, 160));
+    Panel1->setAccessibleName(QStringLiteral("Settings"));
+    QWidget* p = Panel1;
+
+    RadioGroup1 = makeRadioGroup(
+        p, "RadioGroup1", QStringLiteral("     Camera position"),
+        {QStringLiteral("Top"), QStringLiteral("Ground"), QStringLiteral("Ride it!")},
+        RadioGroup1Items, 20, 12, 137, 97);
+
+    Label2 = makeLabel(p, "Label2", QStringLiteral("Gravity"), 181, 19, 42, 16);
+    ComboBox1 = new EditCombo(p);
+    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
+    for (std::string_view item : gravityItems)
+        ComboBox1->addItem(QString::fromLatin1(item.data(), int(item.size())));
+    ComboBox1->setEditText(QString());
+    ComboBox1->setGeometry(designRect(242, 12, 129, 24));
+    ComboBox1->setAccessibleName(QStringLiteral("Gravity"));
+    Label2->setBuddy(ComboBox1);
+    Label6 = makeLabel(p, "Label6", QStringLiteral("G's  (Gravities)"), 376, 20, 87, 16);
+
+    Label1 = makeLabel(p, "Label1", QStringLiteral("Height"), 181, 55, 39, 16);
+    ComboBox2 = new EditCombo(p);
+    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
+    for (std::string_view item : heightItems)
+        ComboBox2->addItem(QString::fromLatin1(item.data(), int(item.size())));
+    ComboBox2->setEditText(QString());
+    ComboBox2->setGeometry(designRect(242, 48, 129, 24));
+    ComboBox2->setAccessibleName(QStringLiteral("Height"));
+    Label1->setBuddy(ComboBox2);
+    Label7 = makeLabel(p, "Label7", QStringLiteral("Feet"), 378, 56, 27, 16);
+
+    Label3 = makeLabel(p, "Label3", QStringLiteral("Bounce"), 181, 88, 46, 16);
+    TrackBar1 = new QSlider(Qt::Horizontal, p);
+    TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
+    TrackBar1->setRange(2, 100);
+    TrackBar1->setValue(2);
+    TrackBar1->setPageStep(10);
+    TrackBar1->setSingleStep(1);
+    TrackBar1->setTickPosition(QSlider::TicksBelow);
+    TrackBar1->setTickInterval(98); // marks at the two ends only
+    TrackBar1->setGeometry(designRect(232, 80, 147, 35));
+    TrackBar1->setAccessibleName(QStringLiteral("Bounce"));
+    Label4 = makeLabel(p, "Label4", QStringLiteral("Thud"), 237, 115, 31, 16);
+    Label5 = makeLabel(p, "Label5", QStringLiteral("Bouncy"), 345, 115, 45, 16);
+
+    auto readout = [p](const char* name, const QString& label, int top) {
+        auto* e = new QLineEdit(p);
+        e->setObjectName(QString::fromLatin1(name));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::ClickFocus); // not a tab stop
+        e->setGeometry(designRect(567, top, 73, 24));
+        e->setAccessibleName(label);
+        return e;
+    };
+    Label8 = makeLabel(p, "Label8", QStringLiteral("Height"), 511, 23, 39, 16);
+    Edit1 = readout("Edit1", QStringLiteral("Height"), 16);
+    Label10 = makeLabel(p, "Label10", QStringLiteral("feet"), 648, 26, 22, 16);
+    Label9 = makeLabel(p, "Label9", QStringLiteral("Velocity"), 511, 52, 48, 16);
+    Edit2 = readout("Edit2", QStringLiteral("Velocity"), 44);
+    Label11 = makeLabel(p, "Label11", QStringLiteral("feet per second"), 648, 52, 93, 16);
+    Label8->setBuddy(Edit1);
+    Label9->setBuddy(Edit2);
+
+    RadioGroup2 =
+        makeRadioGroup(p, "RadioGroup2", QStringLiteral("     Unit of measure"),
+                       {QStringLiteral("English (feet)"), QStringLiteral("Metric (meters)")},
+                       RadioGroup2Items, 480, 88, 185, 61);
+    RadioGroup2Items->button(0)->setChecked(true);
+
+    SoundCheckBox = new QCheckBox(QStringLiteral("Sound"), p);
+    SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
+    placeControl(SoundCheckBox, 676, 96, 69, 17);
+
+    // Tab order within each parent, as designed; the readouts are no tab stops.
+    setTabOrder(Button1, RadioGroup1Items->button(0));
+    QWidget* order[] = {RadioGroup1Items->button(0),
+                        RadioGroup1Items->button(1),
+                        RadioGroup1Items->button(2),
+                        ComboBox1,
+                        ComboBox2,
+                        TrackBar1,
+                        SoundCheckBox,
+                        RadioGroup2Items->button(0),
+                        RadioGroup2Items->button(1)};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i)
+        setTabOrder(order[i], order[i + 1]);
+
+    move(design(88), design(562));
+    resize(design(858), menuBar()->sizeHint().height() + design(178));
+}
+
+void TForm1::wireEvents() {
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { guard([this] { Button1Click(Button1); }); });
+    connect(ComboBox1, &EditCombo::changed, this,
+            [this] { guard([this] { newGrav(ComboBox1); }); });
+    connect(ComboBox2, &EditCombo::changed, this, [this] { guard([this] { newHt(ComboBox2); }); });
+    connect(&Timer1.timer, &QTimer::timeout, this,
+            [this] { guard([this] { Timer1Timer(nullptr); }); });
+    // A radio group's click: a change of its selection, by the user or by the program.
+    connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) guard([this] { RadioGroup1Click(RadioGroup1); });
+    });
+    connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
+        if (checked) guard([this] { unClick(RadioGroup2); });
+    });
+    auto onMenu = [this](QAction* a, void (TForm1::*handler)(QObject*)) {
+        connect(a, &QAction::triggered, this,
+                [this, a, handler] { guard([&] { (this->*handler)(a); }); });
+    };
+    onMenu(Go, &TForm1::Button1Click);
+    onMenu(Top1, &TForm1::TopClick);
+    onMenu(Bottom1, &TForm1::gouundClick);
+    onMenu(Rise1, &TForm1::rideClick);
+    onMenu(Help1, &TForm1::Help);
+    onMenu(Exit1, &TForm1::ExitClick);
+}
+
+void TForm1::FormCreate(QObject*) {
+    startUpConstants(state);
+    view = new TFForm(this);
+    FForm = view;
+    run.emplace(state, view->frame(), static_cast<RunHost&>(*this));
+    view->move(0, 0);
+    view->resize(design(1000), design(600));
+    view->show();
+    view->raise();
+    RadioGroup1Items->button(1)->setChecked(true); // its click runs the first tick
+    TrackBar1->setValue(70);
+    ComboBox1->selectItem(0);
+    ComboBox2->selectItem(10);
+    SoundCheckBox->setChecked(false);
+    run->startUpBall();
+}
+
+void TForm1::FormDestroy(QObject*) {}
+
+void TForm1::Button1Click(QObject*) {
+    run->Button1Click();
+}
+void TForm1::newGrav(QObject*) {
+    run->restart();
+}
+void TForm1::newHt(QObject*) {
+    run->restart();
+}
+void TForm1::Timer1Timer(QObject*) {
+    run->Timer1Timer();
+}
+
+void TForm1::RadioGroup1Click(QObject*) {
+    state.camMode = RadioGroup1Items->checkedId();
+    run->Timer1Timer();
+}
+
+void TForm1::TopClick(QObject*) {
+    RadioGroup1Items->button(0)->setChecked(true);
+    RadioGroup1Click(RadioGroup1);
+}
+
+void TForm1::gouundClick(QObject*) {
+    RadioGroup1Items->button(1)->setChecked(true);
+    RadioGroup1Click(RadioGroup1);
+}
+
+void TForm1::rideClick(QObject*) {
+    RadioGroup1Items->button(2)->setChecked(true);
+    RadioGroup1Click(RadioGroup1);
+}
+
+void TForm1::unClick(QObject*) {
+    state.unitCode = RadioGroup2Items->checkedId() == 0 ? "E" : "M";
+    const bool feet = state.unitCode == "E";
+    Label7->setText(feet ? QStringLiteral("Feet") : QStringLiteral("Meters"));
+    Label10->setText(feet ? QStringLiteral("Feet") : QStringLiteral("Meters"));
+    Label11->setText(feet ? QStringLiteral("Feet per second")
+                          : QStringLiteral("Meters per second"));
+    for (QLabel* l : {Label7, Label10, Label11})
+        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+}
+
+void TForm1::Help(QObject*) {
+    if (Form2->isVisible()) return; // left as it is, covered or not
+    Form2->show();
+    Form2->raise();
+    Form2->activateWindow();
+}
+
+void TForm1::ExitClick(QObject*) {
+    QCoreApplication::exit(0);
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    guard([this] { ExitClick(this); });
+    event->accept();
+}
+
+// ---- RunHost over the controls ----------------------------------------------------------------
+
+void TForm1::setGoCaptions(std::string_view button, std::string_view menuItem) {
+    Button1->setText(QString::fromLatin1(button.data(), int(button.size())));
+    Button1->setAccessibleName(Button1->text());
+    Go->setText(QString::fromLatin1(menuItem.data(), int(menuItem.size())));
+}
+
+int TForm1::cameraIndex() const {
+    return RadioGroup1Items->checkedId();
+}
+bool TForm1::soundChecked() const {
+    return SoundCheckBox->isChecked();
+}
+int TForm1::gravityIndex() const {
+    return ComboBox1->itemIndex();
+}
+std::string TForm1::gravityText() const {
+    return ComboBox1->text().toStdString();
+}
+int TForm1::heightIndex() const {
+    return ComboBox2->itemIndex();
+}
+std::string TForm1::heightItemText(int index) const {
+    return ComboBox2->itemText(index).toStdString();
+}
+std::string TForm1::heightText() const {
+    return ComboBox2->text().toStdString();
+}
+int TForm1::bouncePosition() const {
+    return TrackBar1->value();
+}
+void TForm1::setGravityText(const std::string& text) {
+    ComboBox1->setText(QString::fromStdString(text));
+}
+void TForm1::setHeightText(const std::string& text) {
+    ComboBox2->setText(QString::fromStdString(text));
+}
+void TForm1::setHeightReadout(const std::string& text) {
+    Edit1->setText(QString::fromStdString(text));
+}
+void TForm1::setVelocityReadout(const std::string& text) {
+    Edit2->setText(QString::fromStdString(text));
+}
+
+void TForm1::openSound(const std::string& fileName) {
+    MediaPlayer1.setFileName(fileName);
+    MediaPlayer1.open();
+}
+
+void TForm1::remoteFrame(const FrameParams& f) {
+    view->remoteFrame(f.eyeX, f.eyeY, f.eyeZ, f.aimX, f.aimY, f.aimZ, f.ballX, f.ballY, f.ballZ,
+                      f.shadowX, f.shadowY, f.shadowZ);
+}
+
+// ---- Start-up and shutdown --------------------------------------------------------------------
+
+void startProgram() {
+    QCoreApplication::setApplicationName(QStringLiteral("Vimbrel"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(VIMBREL_VERSION));
+    QApplication::setQuitOnLastWindowClosed(false); // closing the control window is Exit
+    Form1 = new TForm1;
+    Form2 = new TForm2;
+    Form1->show();
+}
+
+void shutDownProgram() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+        w->hide();
+    delete Form2;
+    Form2 = nullptr;
+    delete Form1; // with it the view and the sound player
+    Form1 = nullptr;
+    FForm = nullptr;
+}
+
+} // namespace vimbrel

@@ -1,0 +1,128 @@
+#pragma once
+#include "control/BallRun.h"
+#include "sound/MediaPlayer.h"
+
+#include <QMainWindow>
+#include <QTimer>
+
+#include <optional>
+
+class QAction;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QSlider;
+
+namespace vimbrel {
+
+class EditCombo;
+class TFForm;
+
+/// The tick timer with the enabled flag and interval the run reads and writes.
+class TickTimer {
+public:
+    TickTimer();
+    bool enabled() const { return timer.isActive(); }
+    void setEnabled(bool on);
+    int interval() const { return timer.interval(); } ///< [ms]
+    void setInterval(int ms) { timer.setInterval(ms); }
+
+    QTimer timer;
+};
+
+/// The control window: every setting of a run, Go/Stop, the readouts and the menu whose
+/// function keys act from every window of the program.
+class TForm1 : public QMainWindow, private RunHost {
+public:
+    TForm1();
+    ~TForm1() override;
+
+    // Handlers, named after their controls and events.
+    void FormCreate(QObject* sender);
+    void FormDestroy(QObject* sender);
+    void Button1Click(QObject* sender);
+    void newGrav(QObject* sender);
+    void newHt(QObject* sender);
+    void Timer1Timer(QObject* sender);
+    void RadioGroup1Click(QObject* sender);
+    void TopClick(QObject* sender);
+    void gouundClick(QObject* sender);
+    void rideClick(QObject* sender);
+    void unClick(QObject* sender);
+    void Help(QObject* sender);
+    void ExitClick(QObject* sender);
+
+    RunState& runState() { return state; }
+    BallRun& ballRun() { return *run; }
+
+    // Controls, by their designed names.
+    QPushButton* Button1 = nullptr;
+    QFrame* Panel1 = nullptr;
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup1Items = nullptr;
+    QLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr,
+           *Label5 = nullptr, *Label6 = nullptr, *Label7 = nullptr, *Label8 = nullptr,
+           *Label9 = nullptr, *Label10 = nullptr, *Label11 = nullptr;
+    EditCombo* ComboBox1 = nullptr;
+    EditCombo* ComboBox2 = nullptr;
+    QSlider* TrackBar1 = nullptr;
+    QLineEdit* Edit1 = nullptr;
+    QLineEdit* Edit2 = nullptr;
+    QGroupBox* RadioGroup2 = nullptr;
+    QButtonGroup* RadioGroup2Items = nullptr;
+    QCheckBox* SoundCheckBox = nullptr;
+    MediaPlayer MediaPlayer1;
+    TickTimer Timer1;
+    QAction *Go = nullptr, *Top1 = nullptr, *Bottom1 = nullptr, *Rise1 = nullptr, *Help1 = nullptr,
+            *Exit1 = nullptr;
+    QList<QAction*> menuItems; ///< all twelve, blanks included, in order
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void loadDesign();
+    void wireEvents();
+
+    // RunHost
+    bool timerEnabled() const override { return Timer1.enabled(); }
+    void setTimerEnabled(bool on) override { Timer1.setEnabled(on); }
+    int timerInterval() const override { return Timer1.interval(); }
+    void setTimerInterval(int ms) override { Timer1.setInterval(ms); }
+    void setGoCaptions(std::string_view button, std::string_view menuItem) override;
+    int cameraIndex() const override;
+    bool soundChecked() const override;
+    int gravityIndex() const override;
+    std::string gravityText() const override;
+    int heightIndex() const override;
+    std::string heightItemText(int index) const override;
+    std::string heightText() const override;
+    int bouncePosition() const override;
+    void setGravityText(const std::string& text) override;
+    void setHeightText(const std::string& text) override;
+    void setHeightReadout(const std::string& text) override;
+    void setVelocityReadout(const std::string& text) override;
+    void openSound(const std::string& fileName) override;
+    void playSound() override { MediaPlayer1.play(); }
+    void closeSound() override { MediaPlayer1.close(); }
+    void remoteFrame(const FrameParams& frame) override;
+
+    RunState state;
+    TFForm* view = nullptr;     // FForm, owned by this window
+    std::optional<BallRun> run; // made once the view holds the frame
+};
+
+extern TForm1* Form1;
+extern TFForm* FForm;
+
+/// Start-up after the toolkit: the title, the control window (which makes the view), the
+/// hidden help window, the control window shown.
+void startProgram();
+/// Shutdown after the loop: windows hidden, then the help and the control window destroyed.
+void shutDownProgram();
+
+} // namespace vimbrel

@@ -1,0 +1,115 @@
+#include "help/Unit2.h"
+
+#include "widgets/Design.h"
+#include "widgets/ErrorBox.h"
+
+#include <QCoreApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+
+namespace vimbrel {
+
+TForm2* Form2 = nullptr;
+
+namespace {
+
+struct HelpLine {
+    const char* name;
+    int left, top, width, height, fontHeight;
+    const char* text;
+};
+
+// Every blank, and the trailing "p" of Label23, belongs to the text.
+const HelpLine helpLines[] = {
+    {"Label5", 24, 16, 183, 21, 18, "How to bounce the ball"},
+    {"Label8", 64, 46, 473, 17, 15,
+     "Press the big \"Go\" button,  press the F5 key,  or select \"Go\" on the menu."},
+    {"Label10", 28, 93, 191, 21, 18, "How to change the view"},
+    {"Label18", 250, 95, 71, 19, 17, "(Anytime)"},
+    {"Label12", 64, 123, 27, 19, 17, "Top"},
+    {"Label24", 178, 123, 371, 19, 17, "Press the F6 key,  or select the \"Top\" menu option."},
+    {"Label14", 64, 143, 54, 19, 17, "Ground"},
+    {"Label23", 178, 143, 457, 19, 17,
+     "Press the F7 key,  or select the \"Ground\" option on the menu.p"},
+    {"Label13", 64, 164, 89, 19, 17, "Ride the ball"},
+    {"Label22", 178, 164, 445, 19, 17,
+     "Press the F8 key,  or select the \"Ride it!\" option on the menu."},
+    {"Label11", 28, 210, 378, 21, 18, "How to change gravity,  height, and bounciness"},
+    {"Label15", 64, 239, 51, 19, 17, "Gravity"},
+    {"Label21", 178, 239, 636, 19, 17,
+     "Select a preset gravity from the list in the Gravity box.  The ball will restart at "
+     "this gravity."},
+    {"Label16", 64, 261, 46, 19, 17, "Height"},
+    {"Label20", 178, 261, 638, 19, 17,
+     "Select a preset height from the list in the Height box.  The ball will restart with "
+     "this height."},
+    {"Label17", 64, 284, 85, 19, 17, "Bounciness"},
+    {"Label19", 178, 284, 202, 19, 17, "Move the bounciness slider."},
+};
+
+QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setFont(font);
+    l->setTextFormat(Qt::PlainText);
+    l->setAccessibleName(text);
+    return l;
+}
+
+} // namespace
+
+TForm2::TForm2() {
+    setObjectName(QStringLiteral("Form2"));
+    setWindowTitle(QStringLiteral("Vimbrel  Help"));
+    setFont(designFont(windowFontFamily, 13));
+    setGeometry(designRect(26, 12, 977, 618));
+    setMinimumSize(designRect(0, 0, 969, 567).size());
+
+    Panel2 = new QFrame(this);
+    Panel2->setObjectName(QStringLiteral("Panel2"));
+    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel2->setGeometry(designRect(0, -1, 969, 355));
+    Panel2->setAccessibleName(QStringLiteral("Instructions"));
+    QPalette black = Panel2->palette();
+    black.setColor(QPalette::WindowText, Qt::black);
+    for (const HelpLine& h : helpLines) {
+        QLabel* l =
+            label(Panel2, h.name, QString::fromUtf8(h.text), designFont(arialFamily, h.fontHeight));
+        l->setPalette(black);
+        placeControl(l, h.left, h.top, h.width, h.height);
+    }
+
+    Button1 = new QPushButton(QStringLiteral("Hide help screen"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(designRect(368, 368, 149, 49));
+    connect(Button1, &QPushButton::clicked, this,
+            [this] { guard([this] { Button1Click(Button1); }); });
+
+    // The lower panel: raised outside, lowered inside.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    Panel1->setGeometry(designRect(0, 433, 969, 134));
+    Panel1->setAccessibleName(QStringLiteral("About Vimbrel"));
+    auto* inner = new QFrame(Panel1);
+    inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    inner->setGeometry(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4)));
+    const QString about = QStringLiteral("Vimbrel %1  -  a ball bouncing in variable gravity.\n"
+                                         "Free software under the MIT licence.\n"
+                                         "Report problems through the project's issue tracker.")
+                              .arg(QCoreApplication::applicationVersion());
+    QLabel* aboutLabel = label(inner, QStringLiteral("AboutLabel"), about, font());
+    aboutLabel->setGeometry(
+        inner->rect().adjusted(design(16), design(12), -design(16), -design(12)));
+    aboutLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+
+    setTabOrder(Button1, Panel1);
+    setTabOrder(Panel1, Panel2);
+}
+
+void TForm2::Button1Click(QObject*) {
+    setVisible(false);
+}
+
+} // namespace vimbrel

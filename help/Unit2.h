@@ -1,0 +1,23 @@
+#pragma once
+#include <QWidget>
+
+class QFrame;
+class QPushButton;
+
+namespace vimbrel {
+
+/// The help window: a static page of instructions, shown by F1 and hidden by its button.
+class TForm2 : public QWidget {
+public:
+    TForm2();
+
+    void Button1Click(QObject* sender);
+
+    QFrame* Panel2 = nullptr; ///< the instructions
+    QPushButton* Button1 = nullptr;
+    QFrame* Panel1 = nullptr; ///< about the program
+};
+
+extern TForm2* Form2;
+
+} // namespace vimbrel

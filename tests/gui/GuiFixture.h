@@ -1,0 +1,104 @@
+#pragma once
+// Helpers for tests that drive the real windows under Xvfb.
+#include "control/Unit1.h"
+#include "help/Unit2.h"
+#include "view/MainUnit.h"
+#include "widgets/EditCombo.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+
+namespace vimbrel::test {
+
+inline TForm1& form() {
+    return *Form1;
+}
+inline TFForm& view() {
+    return *FForm;
+}
+
+/// Makes a window active, as a click would; Xvfb has no window manager to do it.
+inline bool activate(QWidget* w) {
+    w->activateWindow();
+    w->raise();
+    return QTest::qWaitForWindowActive(w, 2000);
+}
+
+inline bool running() {
+    return form().Timer1.enabled();
+}
+
+/// Delivers timer ticks until the run ends or `ms` pass.
+inline bool waitForRest(int ms) {
+    return QTest::qWaitFor([] { return !running(); }, ms);
+}
+
+/// Watches for the error box: when one opens, `onBox` runs inside its modal loop (where it
+/// may wait and look around), then the box is dismissed with OK.
+class BoxWatcher {
+public:
+    explicit BoxWatcher(std::function<void(QMessageBox*)> onBox = {}) : onBox(std::move(onBox)) {
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || box == handling) return;
+            handling = box;
+            texts.append(box->text());
+            titles.append(box->windowTitle());
+            icons.append(box->icon());
+            if (this->onBox) this->onBox(box);
+            box->button(QMessageBox::Ok)->click();
+            handling = nullptr;
+        });
+        poll.start();
+    }
+
+    QStringList texts, titles;
+    QList<QMessageBox::Icon> icons;
+
+private:
+    std::function<void(QMessageBox*)> onBox;
+    QMessageBox* handling = nullptr;
+    QTimer poll;
+};
+
+/// Where the ball shows in the view: the colour at the point the camera puts its centre.
+inline QColor colourAtBall() {
+    const QImage frame = view().grabFrame();
+    const FrameParams& f = view().frame();
+    const QPoint p = view().project(f.ballX, f.ballY, f.ballZ).toPoint();
+    if (!frame.rect().contains(p)) return {};
+    return frame.pixelColor(p);
+}
+
+inline bool isBallColour(const QColor& c) {
+    // glColor3f(0.5, 0.99, 0.3)
+    return std::abs(c.red() - 128) <= 2 && std::abs(c.green() - 252) <= 2 &&
+           std::abs(c.blue() - 77) <= 2;
+}
+
+} // namespace vimbrel::test
+
+/// One fresh program per test function, as main() builds it.
+#define VIMBREL_PROGRAM_PER_TEST                                                                   \
+    void init() {                                                                                  \
+        vimbrel::startProgram();                                                                   \
+        QVERIFY(QTest::qWaitForWindowExposed(vimbrel::Form1));                                     \
+        QVERIFY(QTest::qWaitForWindowExposed(vimbrel::FForm));                                     \
+    }                                                                                              \
+    void cleanup() {                                                                               \
+        vimbrel::shutDownProgram();                                                                \
+    }

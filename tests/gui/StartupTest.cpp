@@ -1,0 +1,118 @@
+#include "GuiFixture.h"
+
+#include "control/RunState.h"
+
+using namespace vimbrel;
+using namespace vimbrel::test;
+
+class StartupTest : public QObject {
+    Q_OBJECT
+private slots:
+    VIMBREL_PROGRAM_PER_TEST
+
+    void endsWithNoRunAndTheBallHangingAtFiftyFeet() {
+        TForm1& f = form();
+        QVERIFY(!f.Timer1.enabled());
+        QCOMPARE(f.Timer1.interval(), 1000);
+        QCOMPARE(f.Button1->text(), QStringLiteral("Go"));
+        QCOMPARE(f.Go->text(), QStringLiteral("F5=Go"));
+        QCOMPARE(f.Edit1->text(), QStringLiteral("   50.000"));
+        QCOMPARE(f.Edit2->text(), QStringLiteral("0.000"));
+        QCOMPARE(f.RadioGroup1Items->checkedId(), 1);
+        QCOMPARE(f.ComboBox1->itemIndex(), 0);
+        QCOMPARE(f.ComboBox1->text(), QStringLiteral("Earth ( 1 g)"));
+        QCOMPARE(f.ComboBox2->itemIndex(), 10);
+        QCOMPARE(f.ComboBox2->text(), QStringLiteral("50"));
+        QCOMPARE(f.TrackBar1->value(), 70);
+        QVERIFY(!f.SoundCheckBox->isChecked());
+        QCOMPARE(f.RadioGroup2Items->checkedId(), 0);
+        QCOMPARE(f.Label7->text(), QStringLiteral("Feet"));
+        QCOMPARE(f.Label10->text(), QStringLiteral("feet"));
+        QCOMPARE(f.Label11->text(), QStringLiteral("feet per second"));
+        const RunState& s = f.runState();
+        QVERIFY(s.falling);
+        QCOMPARE(double(s.vel), 0.0);
+        QCOMPARE(double(s.ht), 50.0);
+        QCOMPARE(s.camMode, 1);
+        QCOMPARE(s.unitCode, std::string("E"));
+        QCOMPARE(s.gravTable[2], 0.6);
+        QVERIFY(!Form2->isVisible());
+        QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vimbrel"));
+    }
+
+    void viewIsPlacedAndShowsTheBall() {
+        TFForm& v = view();
+        QVERIFY(v.isVisible());
+        QCOMPARE(v.windowTitle(), QStringLiteral("Graphics"));
+        QCOMPARE(v.pos(), QPoint(0, 0));
+        QCOMPARE(v.size(), QSize(800, 480)); // 1000 x 600 at 120 pixels per inch
+        const FrameParams& fr = v.frame();
+        QCOMPARE(double(fr.ballX), 0.0);
+        QCOMPARE(double(fr.ballY), 50.0);
+        QCOMPARE(double(fr.ballZ), 500.0);
+        QCOMPARE(double(fr.eyeX), 250.0); // the Ground camera
+        QCOMPARE(double(fr.eyeY), -310.0);
+        QVERIFY2(isBallColour(colourAtBall()), qPrintable(colourAtBall().name()));
+    }
+
+    void viewportIsTheOuterSizeAtCreationForGood() {
+        const QSize viewport = view().viewportSize();
+        QCOMPARE(viewport, QSize(802, 490) * view().devicePixelRatio());
+        view().resize(400, 300);
+        QTest::qWait(50);
+        QCOMPARE(view().viewportSize(), viewport);
+    }
+
+    void controlsAreAsDesigned() {
+        TForm1& f = form();
+        QCOMPARE(f.windowTitle(), QStringLiteral("Vimbrel in variable gravity.  Ride or watch!"));
+        QCOMPARE(f.ComboBox1->count(), 67);
+        QCOMPARE(f.ComboBox1->itemText(1), QStringLiteral("Moon  (1/6 g )"));
+        QCOMPARE(f.ComboBox1->itemText(20), QStringLiteral("1.00."));
+        QCOMPARE(f.ComboBox2->count(), 23);
+        QCOMPARE(f.ComboBox2->itemText(22), QStringLiteral("10000"));
+        QCOMPARE(f.RadioGroup1->title(), QStringLiteral("     Camera position"));
+        QCOMPARE(f.RadioGroup2->title(), QStringLiteral("     Unit of measure"));
+        QCOMPARE(f.Label6->text(), QStringLiteral("G's  (Gravities)"));
+        QCOMPARE(f.TrackBar1->minimum(), 2);
+        QCOMPARE(f.TrackBar1->maximum(), 100);
+        QCOMPARE(f.TrackBar1->pageStep(), 10);
+        QVERIFY(f.Edit1->isReadOnly());
+        QVERIFY(!(f.Edit1->focusPolicy() & Qt::TabFocus));
+        QVERIFY(!f.ComboBox1->completer());
+        QCOMPARE(f.ComboBox1->insertPolicy(), QComboBox::NoInsert);
+
+        const QStringList captions = {"",           "F5=Go", "", "",        "F6=Top", "F7=Ground",
+                                      "F8=Ride it", "",      "", "F1=Help", "",       "Exit"};
+        QCOMPARE(f.menuItems.size(), 12);
+        for (int i = 0; i < 12; ++i)
+            QCOMPARE(f.menuItems[i]->text(), captions[i]);
+        QCOMPARE(f.Go->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(f.Help1->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(f.Exit1->shortcut().isEmpty());
+        QVERIFY(f.menuItems[0]->shortcut().isEmpty());
+    }
+
+    void noLabelTextIsCut() {
+        for (QLabel* l : form().findChildren<QLabel*>())
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName()));
+        for (QLabel* l : Form2->findChildren<QLabel*>())
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName()));
+        for (QRadioButton* b : form().findChildren<QRadioButton*>())
+            QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
+        // Everything fits inside the window.
+        const QRect client = form().centralWidget()->rect();
+        QVERIFY(client.contains(form().Panel1->geometry()));
+    }
+
+    void readoutsHaveAccessibleNames() {
+        QCOMPARE(form().Edit1->accessibleName(), QStringLiteral("Height"));
+        QCOMPARE(form().Edit2->accessibleName(), QStringLiteral("Velocity"));
+        QCOMPARE(form().ComboBox1->accessibleName(), QStringLiteral("Gravity"));
+        QCOMPARE(form().TrackBar1->accessibleName(), QStringLiteral("Bounce"));
+        QCOMPARE(form().RadioGroup1->accessibleName(), QStringLiteral("Camera position"));
+    }
+};
+
+QTEST_MAIN(StartupTest)
+#include "StartupTest.moc"

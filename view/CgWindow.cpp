@@ -1,0 +1,111 @@
+#include "view/CgWindow.h"
+
+#include "view/Scene.h"
+
+#include <QOpenGLContext>
+#include <QSurfaceFormat>
+#include <QWindow>
+
+namespace vimbrel {
+
+namespace {
+
+/// The pixel-format request bound to Qt's surface formats on the window's native surface.
+/// Qt fixes a window's format when its native window is made, so "set" creates it.
+class SurfaceFormatTarget : public PixelFormatTarget {
+public:
+    SurfaceFormatTarget(QWidget* widget, QWindow* window) : widget(widget), window(window) {}
+
+    int choosePixelFormat(const PixelFormatDescriptor& r) override {
+        QSurfaceFormat f;
+        f.setRenderableType(QSurfaceFormat::OpenGL);
+        f.setProfile(QSurfaceFormat::CompatibilityProfile);
+        f.setSwapBehavior((r.dwFlags & PFD_DOUBLEBUFFER) ? QSurfaceFormat::DoubleBuffer
+                                                         : QSurfaceFormat::SingleBuffer);
+        const int channel = r.cColorBits / 3; // 24 bits as 8/8/8
+        f.setRedBufferSize(channel);
+        f.setGreenBufferSize(channel);
+        f.setBlueBufferSize(channel);
+        f.setDepthBufferSize(r.cDepthBits);
+        f.setStencilBufferSize(r.cStencilBits);
+        f.setSwapInterval(0); // presenting never waits for the display
+        chosen = f;
+        return 1;
+    }
+    void setPixelFormat(int, const PixelFormatDescriptor&) override {
+        window->setSurfaceType(QSurface::OpenGLSurface);
+        window->setFormat(chosen);
+        widget->winId(); // makes the native window
+    }
+    void describePixelFormat(int, PixelFormatDescriptor& out) override {
+        const QSurfaceFormat f = window->format();
+        out = PixelFormatDescriptor{};
+        out.nSize = sizeof(PixelFormatDescriptor);
+        out.nVersion = 1;
+        out.dwFlags = PFD_DRAW_TO_WINDOW | PFD_SUPPORT_OPENGL;
+        if (f.swapBehavior() != QSurfaceFormat::SingleBuffer) out.dwFlags |= PFD_DOUBLEBUFFER;
+        out.iPixelType = PFD_TYPE_RGBA; // Qt has no colour-index surfaces, so no palettes
+        out.cRedBits = f.redBufferSize();
+        out.cGreenBits = f.greenBufferSize();
+        out.cBlueBits = f.blueBufferSize();
+        out.cColorBits = out.cRedBits + out.cGreenBits + out.cBlueBits;
+        out.cDepthBits = f.depthBufferSize();
+        out.cStencilBits = f.stencilBufferSize();
+        out.iLayerType = PFD_MAIN_PLANE;
+    }
+    std::uintptr_t createPalette(const LogPalette&) override { return 0; }
+    void selectAndRealizePalette(std::uintptr_t) override {}
+
+    QSurfaceFormat chosen;
+
+private:
+    QWidget* widget;
+    QWindow* window;
+};
+
+} // namespace
+
+TCGForm::TCGForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+    // Measured: without WA_PaintOnScreen every paint event fills the grey background over
+    // the picture.
+    setAttribute(Qt::WA_NativeWindow);
+    setAttribute(Qt::WA_PaintOnScreen);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+TCGForm::~TCGForm() {
+    releaseContext();
+}
+
+void TCGForm::createContext() {
+    dc = windowHandle(); // the native window is made with the chosen format below
+    SurfaceFormatTarget target(this, dc);
+    palette = setupPixelFormat(target);
+    rc = new QOpenGLContext;
+    rc->setFormat(target.chosen);
+    if (!rc->create()) {
+        delete rc;
+        rc = nullptr;
+    }
+    makeCurrent();
+}
+
+void TCGForm::makeCurrent() {
+    if (dc && rc) rc->makeCurrent(dc);
+}
+
+void TCGForm::presentFrame() {
+    // A window that was never exposed has nothing to present to.
+    if (rc && dc->isExposed()) rc->swapBuffers(dc);
+}
+
+void TCGForm::releaseContext() {
+    if (rc) {
+        rc->doneCurrent();
+        delete rc;
+    }
+    // No palette is ever made on this binding, and the native surface goes with the window.
+}
+
+} // namespace vimbrel

@@ -1,0 +1,38 @@
+#pragma once
+#include <QWidget>
+
+#include <cstdint>
+
+class QOpenGLContext;
+class QWindow;
+
+namespace vimbrel {
+
+/// A top-level window that is an OpenGL drawing surface. It owns its native window, the
+/// context made on it and (where a format needs one, which here is never) a palette. A
+/// derived window calls createContext once while hidden, draws while the context is
+/// current, and ends each frame with presentFrame.
+class TCGForm : public QWidget {
+public:
+    explicit TCGForm(QWidget* owner);
+    ~TCGForm() override; ///< releases the context
+
+    /// We draw with OpenGL ourselves: Qt must paint nothing over it.
+    QPaintEngine* paintEngine() const override { return nullptr; }
+
+protected:
+    void createContext();
+    void makeCurrent();
+    void presentFrame();
+    void releaseContext();
+
+    /// The context, for tests that read the frame back; null when creation failed.
+    QOpenGLContext* context() const { return rc; }
+
+private:
+    QWindow* dc = nullptr;        // the native surface
+    QOpenGLContext* rc = nullptr; // null when creation failed
+    std::uintptr_t palette = 0;   // none on this binding
+};
+
+} // namespace vimbrel

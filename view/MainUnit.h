@@ -1,0 +1,54 @@
+#pragma once
+#include "view/CgWindow.h"
+#include "view/FrameParams.h"
+
+#include <QImage>
+
+struct GLUquadric;
+
+namespace vimbrel {
+
+/// The 3D view: ground, lane, grid, ball and shadow, seen from the camera the control side
+/// moves. It draws one whole frame for each remoteFrame and each paint request.
+class TFForm : public TCGForm {
+public:
+    explicit TFForm(QWidget* owner);
+
+    void FormCreate(QObject* sender);
+    void FormPaint(QObject* sender);
+    /// Stores the twelve frame reals, then draws and presents the frame before returning.
+    void remoteFrame(double eyeX, double eyeY, double eyeZ, double aimX, double aimY, double aimZ,
+                     double ballX, double ballY, double ballZ, double shadowX, double shadowY,
+                     double shadowZ);
+    void setProj();
+    void Nextframe();
+
+    /// The frame parameters: one instance, written in place by the control side.
+    FrameParams& frame() { return frame_; }
+    /// Frames drawn so far, by remoteFrame and by paint requests.
+    long framesDrawn() const { return frames; }
+    /// The viewport fixed at creation [device pixels].
+    QSize viewportSize() const { return {viewportWidth, viewportHeight}; }
+    /// Draws the current frame into the back buffer without presenting it and reads the
+    /// window's part of it back (bottom-up rows turned upright).
+    QImage grabFrame();
+    /// Where a scene point lands in grabFrame's image, in device pixels.
+    QPointF project(double x, double y, double z) const;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    void drawScene();
+
+    FrameParams frame_;
+    GLUquadric* quadric = nullptr;
+    double ballRad = 0;
+    int ballSlices = 0;
+    int ballStacks = 0;
+    int gridFar = 0;
+    int viewportWidth = 0, viewportHeight = 0;
+    long frames = 0;
+};
+
+} // namespace vimbrel

@@ -1,0 +1,32 @@
+#pragma once
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+class QWidget;
+
+namespace vimbrel {
+
+/// The windows were designed at 120 pixels per inch; Qt's logical pixels are 96 per inch, and
+/// Qt scales them on high-DPI screens.
+constexpr double designScale = 96.0 / 120.0;
+
+inline int design(int pixels) {
+    return qRound(pixels * designScale);
+}
+inline QRect designRect(int left, int top, int width, int height) {
+    return QRect(design(left), design(top), design(width), design(height));
+}
+
+/// Metric-compatible stand-ins for the designed fonts, which Linux lacks.
+inline const QString windowFontFamily = QStringLiteral("Liberation Sans"); // for MS Sans Serif
+inline const QString arialFamily = QStringLiteral("Liberation Sans");      // for Arial
+
+/// A font whose character height is `pixels` at the design's resolution.
+QFont designFont(const QString& family, int pixels);
+
+/// Places a control at its designed rectangle, widened or heightened where its text needs
+/// more room in the substitute font, so no text is cut.
+void placeControl(QWidget* w, int left, int top, int width, int height);
+
+} // namespace vimbrel

@@ -1,0 +1,50 @@
+#include "widgets/EditCombo.h"
+
+#include <QLineEdit>
+
+namespace vimbrel {
+
+EditCombo::EditCombo(QWidget* parent) : QComboBox(parent) {
+    setEditable(true);
+    setCompleter(nullptr); // it would rewrite typed text
+    setInsertPolicy(QComboBox::NoInsert);
+    setMaxVisibleItems(20);
+    connect(this, &QComboBox::activated, this, [this](int index) {
+        typing_ = false;
+        pending_.reset();
+        itemIndex_ = index;
+        emit changed();
+    });
+    connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
+        itemIndex_ = -1;
+        typing_ = true;
+        emit changed();
+    });
+    connect(lineEdit(), &QLineEdit::editingFinished, this, &EditCombo::finishTyping);
+}
+
+void EditCombo::selectItem(int index) {
+    typing_ = false;
+    pending_.reset();
+    itemIndex_ = index;
+    setCurrentIndex(index);
+    setEditText(itemText(index));
+}
+
+void EditCombo::setText(const QString& text) {
+    if (typing_ && lineEdit()->hasFocus()) {
+        pending_ = text;
+        return;
+    }
+    setEditText(text);
+}
+
+void EditCombo::finishTyping() {
+    typing_ = false;
+    if (pending_) {
+        setEditText(*pending_);
+        pending_.reset();
+    }
+}
+
+} // namespace vimbrel

@@ -1,0 +1,36 @@
+#pragma once
+#include <QComboBox>
+
+#include <optional>
+
+namespace vimbrel {
+
+/// An editable combo box with the behaviour the run's boxes rely on: `changed` fires for a
+/// user's pick and every user's edit, never for the program's; an edit leaves no item
+/// selected; and text the program writes while the user is typing in the box waits until
+/// the user leaves it or presses Enter, so the typing is not overwritten mid-number.
+class EditCombo : public QComboBox {
+    Q_OBJECT
+public:
+    explicit EditCombo(QWidget* parent);
+
+    /// The selected item, or -1 once the user has edited the text.
+    int itemIndex() const { return itemIndex_; }
+    /// Selects an item as the program does: its text fills the box, no change event.
+    void selectItem(int index);
+    /// The program's write of the box's text; no change event.
+    void setText(const QString& text);
+    QString text() const { return currentText(); }
+
+signals:
+    void changed();
+
+private:
+    void finishTyping();
+
+    int itemIndex_ = -1;
+    bool typing_ = false;
+    std::optional<QString> pending_;
+};
+
+} // namespace vimbrel
