@@ -10,7 +10,12 @@ werror=OFF
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIMBREL_WERROR="$werror"
 cmake --build build
 cd build
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --output-on-failure
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR="$PWD/runtime"
+    mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 fi
-exec ctest --output-on-failure
+jobs=$(nproc)
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --output-on-failure -j "$jobs"
+fi
+exec ctest --output-on-failure -j "$jobs"

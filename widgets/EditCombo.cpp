@@ -5,11 +5,18 @@
 namespace vimbrel {
 
 EditCombo::EditCombo(QWidget* parent) : QComboBox(parent) {
+    // When the user leaves the box or presses Enter, QComboBox selects an item whose text
+    // equals the typed text and reports that as an activation. That is no pick by the user,
+    // so it must not restart the run: our slot goes first and marks the moment.
+    auto* edit = new QLineEdit(this);
+    connect(edit, &QLineEdit::editingFinished, this, [this] { finishing_ = true; });
     setEditable(true);
+    setLineEdit(edit);
     setCompleter(nullptr); // it would rewrite typed text
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);
     connect(this, &QComboBox::activated, this, [this](int index) {
+        if (finishing_) return;
         typing_ = false;
         pending_.reset();
         itemIndex_ = index;
@@ -40,6 +47,7 @@ void EditCombo::setText(const QString& text) {
 }
 
 void EditCombo::finishTyping() {
+    finishing_ = false;
     typing_ = false;
     if (pending_) {
         setEditText(*pending_);

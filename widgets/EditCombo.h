@@ -30,6 +30,7 @@ private:
 
     int itemIndex_ = -1;
     bool typing_ = false;
+    bool finishing_ = false;
     std::optional<QString> pending_;
 };
 

@@ -1,0 +1,145 @@
+#include "GuiFixture.h"
+
+#include "widgets/ErrorBox.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+using namespace vimbrel;
+using namespace vimbrel::test;
+
+namespace {
+
+void typeGravity(const QString& text) {
+    EditCombo* box = form().ComboBox1;
+    QVERIFY(activate(&form()));
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+    QTest::keyClicks(box->lineEdit(), text);
+}
+
+int openBoxes() {
+    int n = 0;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++n;
+    return n;
+}
+
+} // namespace
+
+class ErrorTest : public QObject {
+    Q_OBJECT
+private slots:
+    VIMBREL_PROGRAM_PER_TEST
+
+    void missingSoundIsShownAndTheRunGoesOn() {
+        QTemporaryDir empty;
+        const QString home = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        long framesWhileOpen = 0;
+        BoxWatcher watcher([&](QMessageBox*) {
+            if (watcher.texts.size() > 1) return;
+            const long before = view().framesDrawn();
+            QTest::qWait(100); // the box's own loop keeps the ticks coming
+            framesWhileOpen = view().framesDrawn() - before;
+        });
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() >= 1; }, 2000));
+        QDir::setCurrent(home);
+        QVERIFY2(watcher.texts[0].contains(QStringLiteral("\"bounce.wav\" is missing")),
+                 qPrintable(watcher.texts[0]));
+        QVERIFY(watcher.texts[0].endsWith('.'));
+        QCOMPARE(watcher.titles[0], QStringLiteral("Vimbrel"));
+        QCOMPARE(watcher.icons[0], QMessageBox::Critical);
+        QVERIFY(framesWhileOpen >= 5);
+        QVERIFY(running());
+        QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
+        QCOMPARE(form().Go->text(), QStringLiteral("F5=Stop"));
+        // Each bounce then fails to play; the run still comes to rest.
+        QVERIFY(waitForRest(5000));
+        QVERIFY(watcher.texts.size() >= 2);
+        QCOMPARE(watcher.texts[1], QStringLiteral("No MCI device open."));
+        QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
+    }
+
+    void soundWithTheFilePresentRaisesNoError() {
+        BoxWatcher watcher;
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(form().MediaPlayer1.isOpen());
+        QVERIFY(waitForRest(5000));
+        QVERIFY(!form().MediaPlayer1.isOpen()); // closed at the end of the run
+        QCOMPARE(watcher.texts, QStringList());
+    }
+
+    void overflowInTheSetUpStopsIt() {
+        BoxWatcher watcher;
+        typeGravity(QStringLiteral("1e37"));
+        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("Floating point overflow.")});
+        QVERIFY(!running());
+        QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
+        QCOMPARE(form().Go->text(), QStringLiteral("F5=Stop"));
+    }
+
+    // Left running, the ball's height would overflow again every tick: the run ends, one box.
+    void overflowDuringARunEndsItWithOneBox() {
+        BoxWatcher watcher([](QMessageBox*) { QTest::qWait(300); });
+        typeGravity(QStringLiteral("-1e35"));
+        QVERIFY(running());
+        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 4000));
+        QTest::qWait(500);
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("Floating point overflow.")});
+        QVERIFY(!running());
+        QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
+        QCOMPARE(form().Go->text(), QStringLiteral("F5=Go"));
+    }
+
+    // A sound that failed to open fails at every bounce: while its box is open, no second one.
+    void sameErrorIsNotStackedWhileItsBoxIsOpen() {
+        QTemporaryDir empty;
+        const QString home = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        int mostOpen = 0;
+        BoxWatcher watcher([&](QMessageBox* box) {
+            if (!box->text().startsWith(QStringLiteral("No MCI"))) return;
+            for (int i = 0; i < 150; ++i) { // 1.5 s: several bounces
+                QTest::qWait(10);
+                mostOpen = std::max(mostOpen, openBoxes());
+            }
+        });
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(waitForRest(8000));
+        QDir::setCurrent(home);
+        QCOMPARE(mostOpen, 1);
+        QVERIFY(watcher.texts.count(QStringLiteral("No MCI device open.")) <= 3);
+    }
+
+    void distinctErrorsAreStillShown() {
+        BoxWatcher watcher([&](QMessageBox*) {
+            if (watcher.texts.size() == 1) showErrorBox(QStringLiteral("Another problem"));
+        });
+        showErrorBox(QStringLiteral("A problem"));
+        QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() == 2; }, 2000));
+        QCOMPARE(watcher.texts,
+                 (QStringList{QStringLiteral("A problem."), QStringLiteral("Another problem.")}));
+    }
+
+    void functionKeysDoNothingWhileABoxIsOpen() {
+        bool stillIdle = false;
+        BoxWatcher watcher([&](QMessageBox* box) {
+            QTest::keyClick(box, Qt::Key_F5);
+            QTest::keyClick(&form(), Qt::Key_F5);
+            stillIdle = !running();
+        });
+        showErrorBox(QStringLiteral("A problem"));
+        QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() == 1; }, 2000));
+        QVERIFY(stillIdle);
+    }
+};
+
+QTEST_MAIN(ErrorTest)
+#include "ErrorTest.moc"

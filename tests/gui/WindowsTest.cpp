@@ -1,0 +1,108 @@
+#include "GuiFixture.h"
+
+using namespace vimbrel;
+using namespace vimbrel::test;
+
+class WindowsTest : public QObject {
+    Q_OBJECT
+private slots:
+    VIMBREL_PROGRAM_PER_TEST
+
+    void helpShownByF1AndHiddenByItsButton() {
+        QVERIFY(activate(&form()));
+        QTest::keyClick(&form(), Qt::Key_F1);
+        QVERIFY(Form2->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QCOMPARE(Form2->windowTitle(), QStringLiteral("Vimbrel  Help"));
+        const QPoint place = Form2->pos();
+        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(activate(&view()));
+        QTest::keyClick(&view(), Qt::Key_F1);
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(Form2->pos(), place);
+    }
+
+    void secondF1LeavesACoveredHelpCovered() {
+        form().Help(nullptr);
+        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QVERIFY(activate(&form()));
+        QTest::keyClick(&form(), Qt::Key_F1);
+        QTest::qWait(50);
+        QVERIFY(Form2->isVisible());
+        QCOMPARE(QApplication::activeWindow(), &form());
+    }
+
+    void helpClosedByItsCloseBoxOnlyHides() {
+        form().Help(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QVERIFY(Form2->close());
+        QVERIFY(!Form2->isVisible());
+        QVERIFY(Form1);
+        form().Help(nullptr);
+        QVERIFY(Form2->isVisible());
+    }
+
+    void helpTextsAreAsDesigned() {
+        auto text = [](const char* name) { return Form2->findChild<QLabel*>(name)->text(); };
+        QCOMPARE(text("Label8"), QStringLiteral("Press the big \"Go\" button,  press the F5 key,  "
+                                                "or select \"Go\" on the menu."));
+        QCOMPARE(text("Label23"), QStringLiteral("Press the F7 key,  or select the \"Ground\" "
+                                                 "option on the menu.p"));
+        QCOMPARE(text("Label11"), QStringLiteral("How to change gravity,  height, and bounciness"));
+        QCOMPARE(Form2->findChildren<QLabel*>().size(), 18); // 17 lines and the panel below
+        QCOMPARE(Form2->Button1->text(), QStringLiteral("Hide help screen"));
+        const QString about = text("AboutLabel");
+        QVERIFY(about.contains(QStringLiteral("Vimbrel 1.0.0")));
+        QVERIFY(about.contains(QStringLiteral("licence")));
+    }
+
+    void closedViewStaysHiddenWhileRunsGoOn() {
+        QVERIFY(view().close());
+        QVERIFY(!view().isVisible());
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::qWait(300);
+        QVERIFY(running());
+        QVERIFY(form().Edit1->text() != QStringLiteral("   50.000"));
+        QVERIFY(!view().isVisible());
+        QVERIFY(waitForRest(5000));
+        QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
+    }
+
+    void closingTheControlWindowIsExit() {
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        long framesAtExit = -1;
+        QTimer::singleShot(200, [&] {
+            framesAtExit = view().framesDrawn();
+            form().close();
+        });
+        QTimer::singleShot(3000, [] { QCoreApplication::exit(1); }); // a guard, never reached
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(view().framesDrawn(), framesAtExit); // no tick after the exit
+    }
+
+    void exitDuringARunEndsWithoutAFurtherTick() {
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        long framesAtExit = -1;
+        QTimer::singleShot(200, [&] {
+            framesAtExit = view().framesDrawn();
+            form().Exit1->trigger();
+        });
+        QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });
+        QCOMPARE(QApplication::exec(), 0);
+        QCOMPARE(view().framesDrawn(), framesAtExit);
+    }
+
+    void blankMenuItemsDoNothing() {
+        const long frames = view().framesDrawn();
+        for (int i : {0, 2, 3, 7, 8, 10})
+            form().menuItems[i]->trigger();
+        QTest::qWait(30);
+        QCOMPARE(view().framesDrawn(), frames);
+        QVERIFY(!running());
+        QVERIFY(!Form2->isVisible());
+    }
+};
+
+QTEST_MAIN(WindowsTest)
+#include "WindowsTest.moc"
