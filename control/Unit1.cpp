@@ -57,11 +57,14 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
     box->setAccessibleName(caption.trimmed());
     group = new QButtonGroup(box);
     group->setExclusive(true);
-    const int captionHeight = 18, itemHeight = (height - captionHeight - 4) / int(items.size());
+    const QRect area = box->contentsRect(); // below the caption
+    const int slot = area.height() / int(items.size());
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], box);
         b->setObjectName(QString::fromLatin1(name) + QString::number(i));
-        placeControl(b, 10, captionHeight + i * itemHeight + (itemHeight - 20) / 2, width - 20, 20);
+        const QSize hint = b->sizeHint();
+        b->setGeometry(area.left() + design(8), area.top() + i * slot + (slot - hint.height()) / 2,
+                       std::max(hint.width(), area.width() - design(16)), hint.height());
         group->addButton(b, i);
     }
     return box;
@@ -241,8 +244,8 @@ void TForm1::wireEvents() {
 
 void TForm1::FormCreate(QObject*) {
     startUpConstants(state);
-    view = new TFForm(this);
-    FForm = view;
+    view = std::make_unique<TFForm>(nullptr);
+    FForm = view.get();
     run.emplace(state, view->frame(), static_cast<RunHost&>(*this));
     view->move(0, 0);
     view->resize(design(1000), design(600));

@@ -5,6 +5,7 @@
 #include <QMainWindow>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 
 class QAction;
@@ -112,7 +113,8 @@ private:
     void remoteFrame(const FrameParams& frame) override;
 
     RunState state;
-    TFForm* view = nullptr;     // FForm, owned by this window
+    // FForm: owned, not parented, so it neither stacks above this window nor hides its menu.
+    std::unique_ptr<TFForm> view;
     std::optional<BallRun> run; // made once the view holds the frame
 };
 
