@@ -1,6 +1,7 @@
 #include "view/MainUnit.h"
 
 #include "view/Scene.h"
+#include "view/SceneGl.h"
 #include "widgets/Design.h"
 #include "widgets/ErrorBox.h"
 
@@ -10,20 +11,6 @@
 #include <QWindow>
 
 namespace vimbrel {
-
-namespace {
-void compileList(GLuint list, std::span<const Segment> segments) {
-    glNewList(list, GL_COMPILE);
-    glBegin(GL_LINES);
-    glColor3f(0.75f, 0.75f, 0.2f); // the grid's own colour, whatever is current
-    for (const Segment& s : segments) {
-        glVertex3f(s.from.x, s.from.y, s.from.z);
-        glVertex3f(s.to.x, s.to.y, s.to.z);
-    }
-    glEnd();
-    glEndList();
-}
-} // namespace
 
 TFForm::TFForm(QWidget* owner) : TCGForm(owner) {
     setWindowTitle(QStringLiteral("Graphics"));
@@ -41,21 +28,15 @@ void TFForm::FormCreate(QObject*) {
     const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio() : 1.0;
     viewportWidth = qRound(frameGeometry().width() * ratio);
     viewportHeight = qRound(frameGeometry().height() * ratio);
-    glViewport(0, 0, viewportWidth, viewportHeight);
-    glClearColor(0.5f, 0.5f, 0.85f, 0.0f);
-    ballRad = 10;
-    ballSlices = 15;
-    ballStacks = 15;
+    // Viewport, clear colour, line width 2.2, and the grid compiled into lists 2 and 3.
+    scene_gl::setUpFixedState(viewportWidth, viewportHeight);
+    ball = scene_gl::BallShape{10, 15, 15};
     frame_.ballX = 0;
     frame_.ballY = 0;
     frame_.ballZ = 0;
     frame_.shadowX = 0;
     frame_.shadowY = 0;
     frame_.shadowZ = 1;
-    gridFar = 100000;
-    glLineWidth(2.2f);
-    compileList(2, groundMarks());
-    compileList(3, wallLines());
 }
 
 void TFForm::paintEvent(QPaintEvent*) {
@@ -87,35 +68,11 @@ void TFForm::remoteFrame(double eyeX, double eyeY, double eyeZ, double aimX, dou
 }
 
 void TFForm::setProj() {
-    glMatrixMode(GL_PROJECTION);
-    glLoadIdentity();
-    // Near 0 and far 1: every point in front of the eye lands at depth 1, so nothing is cut
-    // by distance and drawing order alone decides what covers what.
-    gluPerspective(100, 1.3, 0, 1);
-    gluLookAt(frame_.eyeX, frame_.eyeY, frame_.eyeZ, frame_.aimX, frame_.aimY, frame_.aimZ, 0, 0,
-              1);
-    glMatrixMode(GL_MODELVIEW);
+    scene_gl::setProjection(frame_);
 }
 
 void TFForm::drawScene() {
-    glClear(GL_COLOR_BUFFER_BIT);
-    glLoadIdentity();
-    for (const GroundField& g : groundFields) {
-        glColor3f(g.red, g.green, g.blue);
-        glRectf(g.x1, g.y1, g.x2, g.y2);
-    }
-    glCallList(2);
-    glCallList(3);
-    glColor3f(0, 0, 0); // shadow
-    glPushMatrix();
-    glTranslatef(float(frame_.shadowX), float(frame_.shadowY), float(frame_.shadowZ));
-    gluDisk(quadric, 0, ballRad, 12, 1);
-    glPopMatrix();
-    glColor3f(0.5f, 0.99f, 0.3f); // ball
-    glPushMatrix();
-    glTranslatef(float(frame_.ballX), float(frame_.ballY), float(frame_.ballZ));
-    gluSphere(quadric, ballRad, ballSlices, ballStacks);
-    glPopMatrix();
+    scene_gl::drawFrame(frame_, quadric, ball);
 }
 
 void TFForm::Nextframe() {

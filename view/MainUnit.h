@@ -1,6 +1,7 @@
 #pragma once
 #include "view/CgWindow.h"
 #include "view/FrameParams.h"
+#include "view/SceneGl.h"
 
 #include <QImage>
 
@@ -43,10 +44,7 @@ private:
 
     FrameParams frame_;
     GLUquadric* quadric = nullptr;
-    double ballRad = 0;
-    int ballSlices = 0;
-    int ballStacks = 0;
-    int gridFar = 0;
+    scene_gl::BallShape ball{0, 0, 0}; // ballRad, ballSlices, ballStacks
     int viewportWidth = 0, viewportHeight = 0;
     long frames = 0;
 };
