@@ -97,7 +97,10 @@ void TCGForm::makeCurrent() {
 
 void TCGForm::presentFrame() {
     // A window that was never exposed has nothing to present to.
-    if (rc && dc->isExposed()) rc->swapBuffers(dc);
+    if (!rc || !dc->isExposed()) return;
+    rc->swapBuffers(dc);
+    if (firstPresent == std::chrono::steady_clock::time_point{})
+        firstPresent = std::chrono::steady_clock::now();
 }
 
 void TCGForm::releaseContext() {

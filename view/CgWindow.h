@@ -1,6 +1,7 @@
 #pragma once
 #include <QWidget>
 
+#include <chrono>
 #include <cstdint>
 
 class QOpenGLContext;
@@ -20,6 +21,9 @@ public:
     /// We draw with OpenGL ourselves: Qt must paint nothing over it.
     QPaintEngine* paintEngine() const override { return nullptr; }
 
+    /// When the first frame reached the screen; unset until then.
+    std::chrono::steady_clock::time_point firstPresented() const { return firstPresent; }
+
 protected:
     void createContext();
     void makeCurrent();
@@ -33,6 +37,7 @@ private:
     QWindow* dc = nullptr;        // the native surface
     QOpenGLContext* rc = nullptr; // null when creation failed
     std::uintptr_t palette = 0;   // none on this binding
+    std::chrono::steady_clock::time_point firstPresent{};
 };
 
 } // namespace vimbrel

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Builds Release and prints one table: tick logic, frame against a bare OpenGL baseline, the
+# pace of a timer-driven run, start-up and memory. Runs under its own Xvfb when there is no
+# display. Pin it like a small machine with: taskset -c 0,1 ./bench.sh
+# BENCH_SOAK sets the seconds of the memory run (60).
+set -euo pipefail
+cd "$(dirname "$0")"
+if [ -z "${DISPLAY:-}" ]; then
+    source scripts/deps.sh
+    vimbrel_install_deps libx11-dev
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
+source scripts/deps.sh
+vimbrel_install_deps libx11-dev
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build --target tick_bench frame_bench baseline_gl >/dev/null
+soak=${BENCH_SOAK:-60}
+
+measure() {
+    cd build
+    ./tick_bench --benchmark_format=csv 2>/dev/null |
+        awk -F, '/_(median|p99|max)"/ {
+            gsub(/"/, "", $1); sub(/\/repeats:[0-9]+/, "", $1); split($1, n, "_"); stat = n[2];
+            v[n[1], stat] = $4; names[n[1]] = 1 }
+            END { for (k in names) printf "ROW|tick: %s|%.4g|%.4g||ns\n", k, v[k, "median"], v[k, "p99"] }'
+    ./frame_bench --frames 1000
+    ./baseline_gl 1000
+    ./frame_bench --pace 5
+    ./frame_bench --startup 15
+    ./frame_bench --memory "$soak"
+}
+
+rows=$(measure 2>/dev/null)
+
+echo "Vimbrel benchmark on $(nproc) cores ($(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | xargs))"
+echo
+echo "| measure | median | p99 | max | unit |"
+echo "|---|---|---|---|---|"
+echo "$rows" | awk -F'|' '/^ROW\|/ { printf "| %s | %s | %s | %s | %s |\n", $2, $3, $4, $5, $6 }'
+frame=$(echo "$rows" | awk -F'|' '/^ROW\|frame: remoteFrame/ {print $3}')
+base=$(echo "$rows" | awk -F'|' '/^ROW\|baseline:/ {print $3}')
+[ -n "$frame" ] && [ -n "$base" ] && awk -v f="$frame" -v b="$base" \
+    'BEGIN { printf "| frame / baseline (medians) | %.3f | | | ratio |\n", f / b }'
