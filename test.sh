@@ -7,7 +7,7 @@ source scripts/deps.sh
 vimbrel_install_deps
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DVIMBREL_WERROR="$werror"
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DVIMBREL_WERROR="$werror"
 cmake --build build
 cd build
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then

@@ -5,12 +5,14 @@
 #include "widgets/Design.h"
 #include "widgets/EditCombo.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/Icon.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -57,16 +59,26 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
     box->setAccessibleName(caption.trimmed());
     group = new QButtonGroup(box);
     group->setExclusive(true);
-    const QRect area = box->contentsRect(); // below the caption
-    const int slot = area.height() / int(items.size());
+    // Items spread evenly between the caption and the bottom edge.
+    const int captionHeight = QFontMetrics(box->font()).height() + design(7);
+    const int slot = (box->height() - captionHeight - design(2)) / int(items.size());
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], box);
         b->setObjectName(QString::fromLatin1(name) + QString::number(i));
-        const QSize hint = b->sizeHint();
-        b->setGeometry(area.left() + design(8), area.top() + i * slot + (slot - hint.height()) / 2,
-                       std::max(hint.width(), area.width() - design(16)), hint.height());
+        b->setGeometry(design(10), captionHeight + i * slot,
+                       std::max(b->sizeHint().width(), box->width() - design(20)), slot);
         group->addButton(b, i);
     }
+    // The group is one tab stop, at its selected item, as a radio group is on the desktop;
+    // the arrow keys move within it.
+    auto tabStops = [group] {
+        QAbstractButton* stop =
+            group->checkedButton() ? group->checkedButton() : group->buttons().first();
+        for (QAbstractButton* b : group->buttons())
+            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
+    };
+    tabStops();
+    QObject::connect(group, &QButtonGroup::idToggled, box, tabStops);
     return box;
 }
 
@@ -382,6 +394,7 @@ void startProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("Vimbrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VIMBREL_VERSION));
     QApplication::setQuitOnLastWindowClosed(false); // closing the control window is Exit
+    QApplication::setWindowIcon(programIcon());
     Form1 = new TForm1;
     Form2 = new TForm2;
     Form1->show();

@@ -1,0 +1,111 @@
+#include "GuiFixture.h"
+
+#include <QAccessible>
+
+using namespace vimbrel;
+using namespace vimbrel::test;
+
+namespace {
+
+QAccessible::Role expectedRole(QWidget* w) {
+    if (qobject_cast<QRadioButton*>(w)) return QAccessible::RadioButton;
+    if (qobject_cast<QCheckBox*>(w)) return QAccessible::CheckBox;
+    if (qobject_cast<QPushButton*>(w)) return QAccessible::Button;
+    if (qobject_cast<QComboBox*>(w)) return QAccessible::ComboBox;
+    if (qobject_cast<QSlider*>(w)) return QAccessible::Slider;
+    if (qobject_cast<QLineEdit*>(w)) return QAccessible::EditableText;
+    if (qobject_cast<QGroupBox*>(w)) return QAccessible::Grouping;
+    if (qobject_cast<QLabel*>(w)) return QAccessible::StaticText;
+    return QAccessible::NoRole;
+}
+
+QString name(QWidget* w) {
+    return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name);
+}
+
+/// The text of the label a screen reader announces with the control.
+QString labelOf(QWidget* w) {
+    const auto relations = QAccessible::queryAccessibleInterface(w)->relations(QAccessible::Label);
+    for (const auto& [other, relation] : relations)
+        if (other) return other->text(QAccessible::Name);
+    return {};
+}
+
+} // namespace
+
+class AccessibilityTest : public QObject {
+    Q_OBJECT
+private slots:
+    VIMBREL_PROGRAM_PER_TEST
+
+    void everyControlHasANameAndItsRole() {
+        for (QWidget* top : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(Form2)}) {
+            for (QWidget* w : top->findChildren<QWidget*>()) {
+                const QAccessible::Role role = expectedRole(w);
+                if (role == QAccessible::NoRole || w->parentWidget()->inherits("QComboBox"))
+                    continue;
+                QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                QVERIFY(a);
+                QCOMPARE(a->role(), role);
+                QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(w->objectName()));
+            }
+        }
+    }
+
+    void namesComeFromTheLabels() {
+        QCOMPARE(name(form().Edit1), QStringLiteral("Height"));
+        QCOMPARE(name(form().Edit2), QStringLiteral("Velocity"));
+        // On Linux an editable combo box reads out its text as its name, and its label
+        // through the "labelled by" relation.
+        QCOMPARE(form().ComboBox1->accessibleName(), QStringLiteral("Gravity"));
+        QCOMPARE(form().ComboBox2->accessibleName(), QStringLiteral("Height"));
+        QCOMPARE(labelOf(form().ComboBox1), QStringLiteral("Gravity"));
+        QCOMPARE(labelOf(form().ComboBox2), QStringLiteral("Height"));
+        QCOMPARE(labelOf(form().Edit1), QStringLiteral("Height"));
+        QCOMPARE(name(form().TrackBar1), QStringLiteral("Bounce"));
+        QCOMPARE(name(form().RadioGroup1), QStringLiteral("Camera position"));
+        QCOMPARE(name(form().RadioGroup2), QStringLiteral("Unit of measure"));
+        QCOMPARE(name(Form2->Button1), QStringLiteral("Hide help screen"));
+    }
+
+    void readoutsExposeTheirCurrentText() {
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QCOMPARE(name(form().Button1), QStringLiteral("Stop"));
+        QTest::qWait(300);
+        QAccessibleInterface* height = QAccessible::queryAccessibleInterface(form().Edit1);
+        QCOMPARE(height->text(QAccessible::Value), form().Edit1->text());
+        QVERIFY(height->text(QAccessible::Value) != QStringLiteral("   50.000"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(form().Edit2)->text(QAccessible::Value),
+                 form().Edit2->text());
+    }
+
+    void tabOrderIsTheDesignedOne() {
+        QVERIFY(activate(&form()));
+        form().Button1->setFocus();
+        QList<QWidget*> visited{QApplication::focusWidget()};
+        for (int i = 0; i < 7; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            visited.append(QApplication::focusWidget());
+        }
+        const QList<QWidget*> expected = {form().Button1,
+                                          form().RadioGroup1Items->checkedButton(),
+                                          form().ComboBox1,
+                                          form().ComboBox2,
+                                          form().TrackBar1,
+                                          form().SoundCheckBox,
+                                          form().RadioGroup2Items->checkedButton(),
+                                          form().Button1};
+        for (int i = 0; i < expected.size(); ++i) {
+            QWidget* got = visited[i];
+            while (got && got != expected[i] && !got->isWindow())
+                got = got->parentWidget(); // a combo's line edit
+            QVERIFY2(got == expected[i],
+                     qPrintable(QString("stop %1: %2").arg(i).arg(visited[i]->objectName())));
+        }
+        QVERIFY(!visited.contains(form().Edit1));
+        QVERIFY(!visited.contains(form().Edit2));
+    }
+};
+
+QTEST_MAIN(AccessibilityTest)
+#include "AccessibilityTest.moc"

@@ -1,0 +1,99 @@
+// Run at QT_SCALE_FACTOR 1, 1.5 and 2: the layout holds and the picture scales with it.
+#include "GuiFixture.h"
+
+#include <QFontMetrics>
+#include <QStyle>
+
+using namespace vimbrel;
+using namespace vimbrel::test;
+
+namespace {
+
+/// Direct children of `parent` that are controls on screen.
+QList<QWidget*> controlsOf(QWidget* parent) {
+    QList<QWidget*> out;
+    for (QObject* o : parent->children())
+        if (auto* w = qobject_cast<QWidget*>(o); w && w->isVisibleTo(parent) && !w->isWindow())
+            out.append(w);
+    return out;
+}
+
+void noOverlaps(QWidget* parent) {
+    const QList<QWidget*> controls = controlsOf(parent);
+    for (int i = 0; i < controls.size(); ++i)
+        for (int j = i + 1; j < controls.size(); ++j)
+            QVERIFY2(
+                !controls[i]->geometry().intersects(controls[j]->geometry()),
+                qPrintable(controls[i]->objectName() + " overlaps " + controls[j]->objectName()));
+}
+
+bool textFits(QWidget* w) {
+    const QFontMetrics fm(w->font());
+    if (auto* l = qobject_cast<QLabel*>(w)) {
+        for (const QString& line : l->text().split('\n'))
+            if (fm.horizontalAdvance(line) > l->contentsRect().width()) return false;
+        return fm.height() * l->text().count('\n') + fm.height() <= l->height();
+    }
+    if (auto* b = qobject_cast<QAbstractButton*>(w)) {
+        int indicator = 0;
+        if (qobject_cast<QRadioButton*>(b) || qobject_cast<QCheckBox*>(b))
+            indicator = b->style()->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, b) +
+                        b->style()->pixelMetric(QStyle::PM_CheckBoxLabelSpacing, nullptr, b);
+        return fm.horizontalAdvance(b->text()) + indicator <= b->width() &&
+               fm.height() <= b->height();
+    }
+    return true;
+}
+
+} // namespace
+
+class HighDpiTest : public QObject {
+    Q_OBJECT
+private slots:
+    VIMBREL_PROGRAM_PER_TEST
+
+    void controlsDoNotOverlap() {
+        noOverlaps(form().centralWidget());
+        noOverlaps(form().Panel1);
+        noOverlaps(form().RadioGroup1);
+        noOverlaps(form().RadioGroup2);
+        noOverlaps(Form2->Panel2);
+        noOverlaps(Form2);
+    }
+
+    void everyTextFitsItsControl() {
+        for (QWidget* w : form().findChildren<QWidget*>())
+            QVERIFY2(textFits(w), qPrintable(w->objectName()));
+        for (QWidget* w : Form2->findChildren<QWidget*>()) {
+            QVERIFY2(textFits(w), qPrintable(w->objectName()));
+            if (qobject_cast<QLabel*>(w) && w->parentWidget() == Form2->Panel2)
+                QVERIFY2(w->geometry().right() < Form2->Panel2->width(),
+                         qPrintable(w->objectName()));
+        }
+    }
+
+    void pictureScalesWithTheScreen() {
+        const qreal ratio = view().devicePixelRatio();
+        QCOMPARE(view().viewportSize(), QSize(qRound(802 * ratio), qRound(490 * ratio)));
+        const QImage frame = view().grabFrame();
+        QCOMPARE(frame.size(), view().size() * ratio);
+        for (int camera : {0, 1, 2}) {
+            form().RadioGroup1Items->button(camera)->click();
+            const QColor c = colourAtBall();
+            QVERIFY2(isBallColour(c),
+                     qPrintable(QString("camera %1: %2").arg(camera).arg(c.name())));
+        }
+        // The Ground camera puts the ball at the same share of the picture at every scale.
+        form().RadioGroup1Items->button(1)->click();
+        const FrameParams& f = view().frame();
+        const QPointF p = view().project(f.ballX, f.ballY, f.ballZ);
+        const QPointF share(p.x() / view().viewportSize().width(),
+                            (p.y() + (view().viewportSize().height() - frame.height())) /
+                                view().viewportSize().height());
+        QVERIFY2(qAbs(share.x() - 0.517) < 0.005 && qAbs(share.y() - 0.390) < 0.005,
+                 qPrintable(QString("%1 %2").arg(share.x()).arg(share.y())));
+    }
+};
+
+QTEST_MAIN(HighDpiTest)
+#include "HighDpiTest.moc"
