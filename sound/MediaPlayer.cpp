@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 namespace vimbrel {
 
@@ -36,6 +37,49 @@ void checkReadable(const std::string& name) {
                          " cannot be read: " + std::strerror(errno));
 }
 
+// A bounce sound is small; a larger file is refused rather than read into memory.
+constexpr std::uintmax_t maxFileBytes = 16u << 20;
+// Rates a sound card plays; far outside them a device buffer lasts seconds, and closing the
+// device waits that long.
+constexpr int minRate = 4000, maxRate = 192000; // [Hz]
+
+std::uint32_t le32(const std::vector<char>& b, std::size_t at) {
+    return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
+           std::uint32_t(std::uint8_t(b[at + 2])) << 16 |
+           std::uint32_t(std::uint8_t(b[at + 3])) << 24;
+}
+
+/// Reads the file whole, and refuses a RIFF file one of whose chunks claims more bytes than
+/// the file holds: SDL would allocate what the chunk claims (up to 4 GiB) before reading.
+std::vector<char> readWave(const std::string& name) {
+    std::error_code ec;
+    const std::uintmax_t size = std::filesystem::file_size(name, ec);
+    if (ec)
+        throw MediaError("The sound file " + inQuotes(name) + " cannot be read: " + ec.message());
+    if (size > maxFileBytes)
+        throw MediaError("The file " + inQuotes(name) + " is too large for a bounce sound (" +
+                         std::to_string(size) + " bytes, at most 16 MiB)");
+    std::vector<char> bytes(size);
+    std::FILE* f = std::fopen(name.c_str(), "rb");
+    const bool complete = f && std::fread(bytes.data(), 1, size, f) == size;
+    if (f) std::fclose(f);
+    if (!complete) throw MediaError("The sound file " + inQuotes(name) + " cannot be read");
+    if (size >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
+        std::memcmp(bytes.data() + 8, "WAVE", 4) == 0) {
+        for (std::size_t at = 12; at + 8 <= size;) {
+            const std::uint64_t length = le32(bytes, at + 4);
+            if (at + 8 + length > size)
+                throw MediaError("The file " + inQuotes(name) +
+                                 " is not a wave sound that can be played: it is truncated or "
+                                 "corrupt (its \"" +
+                                 std::string(bytes.data() + at, 4) +
+                                 "\" chunk runs past the end of the file)");
+            at += 8 + length + (length & 1); // chunks are padded to an even length
+        }
+    }
+    return bytes;
+}
+
 } // namespace
 
 MediaPlayer::~MediaPlayer() {
@@ -58,12 +102,21 @@ void MediaPlayer::open() {
     checkReadable(fileName_);
     ensureAudio();
 
+    const std::vector<char> bytes = readWave(fileName_);
     SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(fileName_.c_str(), &wave, &samples, &length))
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &wave, &samples,
+                        &length))
         throw MediaError("The file " + inQuotes(fileName_) +
                          " is not a wave sound that can be played: " + SDL_GetError());
+    if (wave.freq < minRate || wave.freq > maxRate) {
+        SDL_FreeWAV(samples);
+        throw MediaError("The file " + inQuotes(fileName_) +
+                         " is not a wave sound that can be played: its sample rate of " +
+                         std::to_string(wave.freq) + " Hz is outside " + std::to_string(minRate) +
+                         " to " + std::to_string(maxRate) + " Hz");
+    }
 
     // The device takes the wave's own format, so it plays at its own pitch and speed;
     // 512-sample buffers keep the end of a play close to the end of the sound.

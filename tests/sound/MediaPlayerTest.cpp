@@ -236,19 +236,25 @@ TEST_F(Player, BadFilesGiveAClearOpenError) {
     EXPECT_NE(openError((dir / "folder.wav").string()).find("folder"), std::string::npos);
 }
 
-TEST_F(Player, TruncatedDataStillOpensOrFailsCleanly) {
-    // A data chunk that claims more than the file holds is cut to what is there, or refused.
+// Found by fuzzing: SDL allocates what a chunk claims (up to 4 GiB) before reading it, and a
+// device at a few hertz makes closing it wait for seconds.
+TEST_F(Player, HostileHeadersGiveTheOpenErrorAtOnce) {
     const Bytes good = waveFile(22050, 1, 16, tone(22050, 1, 16, 0.1));
-    MediaPlayer p;
-    p.setFileName(wave(Bytes(good.begin(), good.begin() + good.size() / 2)));
-    try {
-        p.open();
-        p.play();
-        waitMs(100);
-    } catch (const MediaError& e) {
-        EXPECT_FALSE(p.isOpen());
-        EXPECT_NE(std::string(e.what()).find("not a wave sound"), std::string::npos) << e.what();
-    }
+    const auto start = std::chrono::steady_clock::now();
+    const std::string truncated =
+        openError(wave(Bytes(good.begin(), good.begin() + good.size() / 2)));
+    EXPECT_NE(truncated.find("truncated or corrupt"), std::string::npos) << truncated;
+    Bytes huge = good;
+    huge[40] = huge[41] = huge[42] = huge[43] = char(0xff); // the data chunk claims 4 GiB
+    EXPECT_NE(openError(wave(huge)).find("truncated or corrupt"), std::string::npos);
+    const std::string slow = openError(wave(waveFile(86, 1, 16, tone(86, 1, 16, 1))));
+    EXPECT_NE(slow.find("sample rate of 86 Hz"), std::string::npos) << slow;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
+}
+
+TEST_F(Player, OversizedFileIsRefused) {
+    const std::string path = wave(Bytes(17u << 20, 'x'));
+    EXPECT_NE(openError(path).find("too large"), std::string::npos);
 }
 
 TEST_F(Player, NoUsableAudioDriverIsAClearOpenError) {
