@@ -21,6 +21,11 @@ TFForm::TFForm(QWidget* owner) : TCGForm(owner) {
     guard([this] { FormCreate(this); });
 }
 
+// The quadric lives as long as the view; it goes while the context is still current.
+TFForm::~TFForm() {
+    gluDeleteQuadric(quadric);
+}
+
 void TFForm::FormCreate(QObject*) {
     createContext();
     quadric = gluNewQuadric();
@@ -63,6 +68,10 @@ void TFForm::remoteFrame(double eyeX, double eyeY, double eyeZ, double aimX, dou
     frame_.shadowX = shadowX;
     frame_.shadowY = shadowY;
     frame_.shadowZ = shadowZ;
+    // Measured: Mesa's software driver takes megabytes more memory with every frame drawn to
+    // a hidden window (about 1.5 GB in a few seconds). A hidden or minimised view draws
+    // nothing; showing it again repaints the current frame.
+    if (!windowHandle() || !windowHandle()->isExposed()) return;
     setProj();
     Nextframe();
 }

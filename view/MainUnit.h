@@ -14,6 +14,7 @@ namespace vimbrel {
 class TFForm : public TCGForm {
 public:
     explicit TFForm(QWidget* owner);
+    ~TFForm() override;
 
     void FormCreate(QObject* sender);
     void FormPaint(QObject* sender);

@@ -3,6 +3,7 @@
 #include "widgets/ErrorBox.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace vimbrel;
@@ -62,6 +63,63 @@ private slots:
         QVERIFY(watcher.texts.size() >= 2);
         QCOMPARE(watcher.texts[1], QStringLiteral("No MCI device open."));
         QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
+    }
+
+    void everySoundFaultLeavesTheRunGoing_data() {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("corrupt file") << "corrupt"
+                                      << "is not a wave sound that can be played";
+        QTest::newRow("text file") << "text"
+                                   << "is not a wave sound that can be played";
+        QTest::newRow("folder named bounce.wav") << "folder"
+                                                 << "it is a folder";
+        QTest::newRow("no audio device") << "no device"
+                                         << "No audio device could be opened";
+    }
+    void everySoundFaultLeavesTheRunGoing() {
+        QFETCH(QString, fault);
+        QFETCH(QString, message);
+        QTemporaryDir dir;
+        const QString home = QDir::currentPath();
+        QDir::setCurrent(dir.path());
+        QFile file(QStringLiteral("bounce.wav"));
+        if (fault == "corrupt" && file.open(QIODevice::WriteOnly))
+            file.write(QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x07\x00", 24));
+        if (fault == "text" && file.open(QIODevice::WriteOnly)) file.write("not a sound\n");
+        file.close();
+        if (fault == "folder") QDir().mkdir(QStringLiteral("bounce.wav"));
+        if (fault == "no device") {
+            QFile::copy(home + QStringLiteral("/bounce.wav"), QStringLiteral("bounce.wav"));
+            qputenv("SDL_AUDIODRIVER", "no-such-driver");
+        }
+        BoxWatcher watcher;
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        const bool shown = QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000);
+        QDir::setCurrent(home);
+        qputenv("SDL_AUDIODRIVER", "disk");
+        QVERIFY(shown);
+        QVERIFY2(watcher.texts[0].contains(message), qPrintable(watcher.texts[0]));
+        QVERIFY(running());
+        QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
+        QVERIFY(!form().MediaPlayer1.isOpen());
+        QVERIFY(waitForRest(5000));
+    }
+
+    // The session ends (or the program is told to quit) while a box waits for its OK.
+    void exitWhileAnErrorBoxIsOpen() {
+        bool boxWasOpen = false;
+        QTimer::singleShot(0, [] { showErrorBox(QStringLiteral("A problem")); });
+        QTimer::singleShot(300, [&] {
+            boxWasOpen = QApplication::activeModalWidget() != nullptr;
+            form().ExitClick(nullptr);
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a guard, never reached
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(boxWasOpen);
+        QTest::qWait(50); // the box closed with the loops; nothing is left to show
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void soundWithTheFilePresentRaisesNoError() {

@@ -1,7 +1,19 @@
 #include "GuiFixture.h"
 
+#include <QFile>
+
 using namespace vimbrel;
 using namespace vimbrel::test;
+
+namespace {
+long residentKb() {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+} // namespace
 
 class WindowsTest : public QObject {
     Q_OBJECT
@@ -60,6 +72,8 @@ private slots:
     void closedViewStaysHiddenWhileRunsGoOn() {
         QVERIFY(view().close());
         QVERIFY(!view().isVisible());
+        const long frames = view().framesDrawn();
+        const long resident = residentKb();
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QTest::qWait(300);
         QVERIFY(running());
@@ -67,6 +81,11 @@ private slots:
         QVERIFY(!view().isVisible());
         QVERIFY(waitForRest(5000));
         QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
+        QVERIFY(qAbs(double(view().frame().ballX) - 285.62) < 0.001);
+        // Nothing is drawn to the hidden window: the driver grew by megabytes a frame.
+        QCOMPARE(view().framesDrawn(), frames);
+        QVERIFY2(residentKb() - resident < 20000,
+                 qPrintable(QString::number(residentKb() - resident)));
     }
 
     void closingTheControlWindowIsExit() {
