@@ -1,21 +1,48 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vimbrel and every test into build/, and runs them all
 # headless (its own Xvfb when there is no display). Exits non-zero on any failure.
+#   1. the fuzz targets, briefly (build/fuzz, clang's libFuzzer)
+#   2. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan)
+#   3. the whole suite of the Release build, with the package checks (build)
 set -euo pipefail
 cd "$(dirname "$0")"
+if [ -z "${DISPLAY:-}" ]; then
+    source scripts/deps.sh
+    vimbrel_install_deps
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
 source scripts/deps.sh
-vimbrel_install_deps
+vimbrel_install_deps clang libclang-rt-14-dev
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr -DVIMBREL_WERROR="$werror"
+jobs=$(nproc)
+common=(-G Ninja -DVIMBREL_WERROR="$werror" -DCMAKE_INSTALL_PREFIX=/usr)
+
+cmake -S . -B build "${common[@]}" -DCMAKE_BUILD_TYPE=Release
 cmake --build build
-cd build
+cmake -S . -B build/asan "${common[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIMBREL_SANITIZE=ON
+cmake --build build/asan
+CXX=clang++ cmake -S . -B build/fuzz "${common[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DVIMBREL_FUZZ=ON -DBUILD_TESTING=OFF
+cmake --build build/fuzz --target fuzz_run fuzz_wave
+
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR="$PWD/runtime"
+    export XDG_RUNTIME_DIR="$PWD/build/runtime"
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 fi
-jobs=$(nproc)
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --output-on-failure -j "$jobs"
-fi
-exec ctest --output-on-failure -j "$jobs"
+
+echo "== fuzzing"
+scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
+
+echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
+(
+    cd build/asan
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    export LSAN_OPTIONS=suppressions="$PWD/../../tests/sanitizers/lsan.supp":print_suppressions=0
+    export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+    ctest --output-on-failure -j "$jobs" -E '^package$'
+)
+
+echo "== the suite"
+cd build
+ctest --output-on-failure -j "$jobs"

@@ -85,7 +85,7 @@ private slots:
         QDir::setCurrent(dir.path());
         QFile file(QStringLiteral("bounce.wav"));
         if (fault == "corrupt" && file.open(QIODevice::WriteOnly))
-            file.write(QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x07\x00", 24));
+            file.write(QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x07\x00", 22));
         if (fault == "text" && file.open(QIODevice::WriteOnly)) file.write("not a sound\n");
         file.close();
         if (fault == "folder") QDir().mkdir(QStringLiteral("bounce.wav"));

@@ -137,11 +137,13 @@ private slots:
         QVERIFY(waitForRest(5000));
         QCOMPARE(form().Edit1->text().trimmed(), QStringLiteral("0.000"));
         QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
+#ifndef __SANITIZE_ADDRESS__ // AddressSanitizer keeps freed memory in quarantine on purpose
         // Memory: the software GL stack under Xvfb itself grows by some 40 KiB a second
         // (measured with a bare GLX program); anything of ours leaking per tick would be far
         // above this bound.
         QVERIFY2(end - settled < 8192 + 64 * seconds,
                  qPrintable(QString("grew %1 KiB").arg(end - settled)));
+#endif
     }
 };
 

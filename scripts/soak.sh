@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# The long random-use soak of the real windows: SECONDS (default 300) of random keys, picks,
+# typing, slider, units, sound, closing windows and error boxes, under Xvfb.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/deps.sh
+vimbrel_install_deps
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
+cmake --build build --target gui_Soak
+cd build
+export SOAK_SECONDS=${1:-300} SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+if [ -z "${DISPLAY:-}" ]; then
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./gui_Soak
+fi
+exec ./gui_Soak
