@@ -24,7 +24,7 @@ measure() {
             v[n[1], stat] = $4; names[n[1]] = 1 }
             END { for (k in names) printf "ROW|tick: %s|%.4g|%.4g||ns\n", k, v[k, "median"], v[k, "p99"] }'
     ./frame_bench --frames 1000
-    ./baseline_gl 1000
+    ./baseline_gl 1000 "$soak" # the soak: how much the driver alone grows
     ./frame_bench --pace 5
     ./frame_bench --startup 15
     ./frame_bench --memory "$soak"

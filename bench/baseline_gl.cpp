@@ -21,16 +21,6 @@
 using namespace vimbrel;
 using Clock = std::chrono::steady_clock;
 
-namespace {
-long residentKb() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
-} // namespace
-
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int soakSeconds = argc > 2 ? std::atoi(argv[2]) : 0;
@@ -120,10 +110,10 @@ int main(int argc, char** argv) {
         };
         const int settle = std::min(10, soakSeconds / 2);
         soak(settle);
-        const long settled = residentKb();
+        const long settled = bench::statusKb("VmRSS:");
         soak(soakSeconds - settle);
         std::printf("ROW|baseline: resident growth after the first %d s of a %d s soak|%ld|||KiB\n",
-                    settle, soakSeconds, residentKb() - settled);
+                    settle, soakSeconds, bench::statusKb("VmRSS:") - settled);
     }
     glXMakeCurrent(display, None, nullptr);
     glXDestroyContext(display, context);

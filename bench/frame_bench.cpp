@@ -36,14 +36,6 @@ double ms(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
 }
 
-long statusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field) + 1);
-    return -1;
-}
-
 /// Runs the event loop for `ms` as the program's own loop does. (QTest::qWait sleeps 10 ms
 /// between rounds of events, which would hold back the ticks it is meant to measure.)
 void runLoop(int ms) {
@@ -125,16 +117,16 @@ int pace(int seconds) {
 
 int memory(int seconds) {
     startAndWait();
-    const long afterStart = statusKb("VmHWM:");
+    const long afterStart = bench::statusKb("VmHWM:");
     startEndlessRun();
     // The first seconds of a run warm caches of the toolkit and the driver once.
     const int settle = std::min(10, seconds / 2);
     runLoop(settle * 1000);
-    const long settled = statusKb("VmRSS:");
+    const long settled = bench::statusKb("VmRSS:");
     runLoop((seconds - settle) * 1000);
-    const long afterRun = statusKb("VmHWM:");
+    const long afterRun = bench::statusKb("VmHWM:");
     std::printf("ROW|memory: resident growth after the first %d s of the run|%ld|||KiB\n", settle,
-                statusKb("VmRSS:") - settled);
+                bench::statusKb("VmRSS:") - settled);
     std::printf("ROW|memory: peak resident after start-up|%ld|||KiB\n", afterStart);
     std::printf("ROW|memory: peak resident after a %d s run|%ld|||KiB\n", seconds, afterRun);
     std::printf("ROW|memory: growth during the run|%ld|||KiB\n", afterRun - afterStart);

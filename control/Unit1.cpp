@@ -49,6 +49,22 @@ QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int le
     return l;
 }
 
+/// An editable list with its items, named for the screen reader by its label; text empty.
+template <std::size_t N>
+EditCombo* makeCombo(QWidget* parent, const char* name,
+                     const std::array<std::string_view, N>& items, QLabel* label, int left,
+                     int top) {
+    auto* box = new EditCombo(parent);
+    box->setObjectName(QString::fromLatin1(name));
+    for (std::string_view item : items)
+        box->addItem(QString::fromLatin1(item.data(), int(item.size())));
+    box->setEditText(QString());
+    box->setGeometry(designRect(left, top, 129, 24));
+    box->setAccessibleName(label->text());
+    label->setBuddy(box);
+    return box;
+}
+
 /// A one-column radio group; its items spread evenly below the caption, as designed.
 QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
                           const QStringList& items, QButtonGroup*& group, int left, int top,
@@ -146,25 +162,11 @@ void TForm1::loadDesign() {
         RadioGroup1Items, 20, 12, 137, 97);
 
     Label2 = makeLabel(p, "Label2", QStringLiteral("Gravity"), 181, 19, 42, 16);
-    ComboBox1 = new EditCombo(p);
-    ComboBox1->setObjectName(QStringLiteral("ComboBox1"));
-    for (std::string_view item : gravityItems)
-        ComboBox1->addItem(QString::fromLatin1(item.data(), int(item.size())));
-    ComboBox1->setEditText(QString());
-    ComboBox1->setGeometry(designRect(242, 12, 129, 24));
-    ComboBox1->setAccessibleName(QStringLiteral("Gravity"));
-    Label2->setBuddy(ComboBox1);
+    ComboBox1 = makeCombo(p, "ComboBox1", gravityItems, Label2, 242, 12);
     Label6 = makeLabel(p, "Label6", QStringLiteral("G's  (Gravities)"), 376, 20, 87, 16);
 
     Label1 = makeLabel(p, "Label1", QStringLiteral("Height"), 181, 55, 39, 16);
-    ComboBox2 = new EditCombo(p);
-    ComboBox2->setObjectName(QStringLiteral("ComboBox2"));
-    for (std::string_view item : heightItems)
-        ComboBox2->addItem(QString::fromLatin1(item.data(), int(item.size())));
-    ComboBox2->setEditText(QString());
-    ComboBox2->setGeometry(designRect(242, 48, 129, 24));
-    ComboBox2->setAccessibleName(QStringLiteral("Height"));
-    Label1->setBuddy(ComboBox2);
+    ComboBox2 = makeCombo(p, "ComboBox2", heightItems, Label1, 242, 48);
     Label7 = makeLabel(p, "Label7", QStringLiteral("Feet"), 378, 56, 27, 16);
 
     Label3 = makeLabel(p, "Label3", QStringLiteral("Bounce"), 181, 88, 46, 16);

@@ -15,14 +15,6 @@ using namespace vimbrel::test;
 
 namespace {
 
-long residentKb() {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
-    return -1;
-}
-
 const QStringList typedTexts = {"abc",    "",      "2x",         "1.00.", "-5",    "2.5",
                                 "1e37",   "-1e35", "0",          "35",    "10000", "-1",
                                 "1e-300", "  7",   "9999999999", ".5",    "e5"};

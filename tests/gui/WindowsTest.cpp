@@ -5,16 +5,6 @@
 using namespace vimbrel;
 using namespace vimbrel::test;
 
-namespace {
-long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-} // namespace
-
 class WindowsTest : public QObject {
     Q_OBJECT
 private slots:
