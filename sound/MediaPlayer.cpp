@@ -30,6 +30,9 @@ void checkReadable(const std::string& name) {
     if (st.type() == fs::file_type::directory)
         throw MediaError("The sound " + inQuotes(name) +
                          " cannot be played: it is a folder, not a file");
+    // Opening a pipe or a device would wait for a writer, or read without end.
+    if (st.type() != fs::file_type::regular)
+        throw MediaError("The sound " + inQuotes(name) + " cannot be played: it is not a file");
     if (std::FILE* f = std::fopen(name.c_str(), "rb"))
         std::fclose(f);
     else

@@ -4,6 +4,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSignalBlocker>
 #include <QTemporaryDir>
 
 using namespace vimbrel;
@@ -107,21 +108,6 @@ private slots:
         QVERIFY(waitForRest(5000));
     }
 
-    // The session ends (or the program is told to quit) while a box waits for its OK.
-    void exitWhileAnErrorBoxIsOpen() {
-        bool boxWasOpen = false;
-        QTimer::singleShot(0, [] { showErrorBox(QStringLiteral("A problem")); });
-        QTimer::singleShot(300, [&] {
-            boxWasOpen = QApplication::activeModalWidget() != nullptr;
-            form().ExitClick(nullptr);
-        });
-        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a guard, never reached
-        QCOMPARE(QApplication::exec(), 0);
-        QVERIFY(boxWasOpen);
-        QTest::qWait(50); // the box closed with the loops; nothing is left to show
-        QVERIFY(!QApplication::activeModalWidget());
-    }
-
     void soundWithTheFilePresentRaisesNoError() {
         BoxWatcher watcher;
         form().SoundCheckBox->setChecked(true);
@@ -140,6 +126,44 @@ private slots:
         QVERIFY(!running());
         QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
         QCOMPARE(form().Go->text(), QStringLiteral("F5=Stop"));
+    }
+
+    void overflowAtEverySetUpStepLeavesTheProgramUsable_data() {
+        QTest::addColumn<bool>("metric");
+        QTest::addColumn<QString>("gravity");
+        QTest::addColumn<QString>("height");
+        QTest::newRow("gravity whose 32-fold is beyond range") << false << "1e37"
+                                                               << "50";
+        QTest::newRow("height beyond range") << false << "1"
+                                             << "2e38";
+        QTest::newRow("metric height whose 3.02-fold is") << true << "1"
+                                                          << "1e38";
+        QTest::newRow("height whose tenfold is") << false << "1"
+                                                 << "1e38";
+    }
+    void overflowAtEverySetUpStepLeavesTheProgramUsable() {
+        QFETCH(bool, metric);
+        QFETCH(QString, gravity);
+        QFETCH(QString, height);
+        BoxWatcher watcher;
+        form().RadioGroup2Items->button(metric ? 1 : 0)->click();
+        // Both texts as if typed; the second edit starts the run that overflows.
+        form().ComboBox1->setText(gravity);
+        form().ComboBox2->setText(height);
+        QSignalBlocker quiet(form().ComboBox1);
+        emit form().ComboBox1->lineEdit()->textEdited(gravity); // no selected item now
+        quiet.unblock();
+        emit form().ComboBox2->lineEdit()->textEdited(height);
+        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
+        QCOMPARE(watcher.texts, QStringList{QStringLiteral("Floating point overflow.")});
+        QVERIFY(!running());
+        QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
+        // The next Go with a good height runs.
+        form().ComboBox2->selectItem(10);
+        form().ComboBox1->selectItem(0);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(running());
+        QVERIFY(waitForRest(5000));
     }
 
     // Left running, the ball's height would overflow again every tick: the run ends, one box.
@@ -196,6 +220,22 @@ private slots:
         showErrorBox(QStringLiteral("A problem"));
         QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() == 1; }, 2000));
         QVERIFY(stillIdle);
+    }
+
+    // The session ends (or the program is told to quit) while a box waits for its OK. Last of
+    // the class: once the loop has been told to exit, Qt runs no further modal loop.
+    void exitWhileAnErrorBoxIsOpen() {
+        bool boxWasOpen = false;
+        QTimer::singleShot(0, [] { showErrorBox(QStringLiteral("A problem")); });
+        QTimer::singleShot(300, [&] {
+            boxWasOpen = QApplication::activeModalWidget() != nullptr;
+            form().ExitClick(nullptr);
+        });
+        QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a guard, never reached
+        QCOMPARE(QApplication::exec(), 0);
+        QVERIFY(boxWasOpen);
+        QTest::qWait(50); // the box closed with the loops; nothing is left to show
+        QVERIFY(!QApplication::activeModalWidget());
     }
 };
 

@@ -38,8 +38,7 @@ void typeInto(EditCombo* box, const QString& text) {
     QVERIFY(activate(&form()));
     box->setFocus();
     QVERIFY(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 1000));
-    box->lineEdit()->selectAll();
-    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
+    box->lineEdit()->clear(); // as the program would: no change event
     QTest::keyClicks(box->lineEdit(), text);
 }
 
@@ -129,7 +128,7 @@ private slots:
         int changes = 0;
         connect(form().ComboBox2, &EditCombo::changed, this, [&] { ++changes; });
         typeInto(form().ComboBox2, QStringLiteral("25"));
-        QCOMPARE(changes, 3); // the erase, then one for each character
+        QCOMPARE(changes, 2); // one for each character
         QVERIFY(running());
         QCOMPARE(double(form().runState().startHt), 25.0);
     }

@@ -11,6 +11,7 @@
 #include <iterator>
 #include <random>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -232,6 +233,9 @@ TEST_F(Player, BadFilesGiveAClearOpenError) {
     EXPECT_NE(openError(wave(text)).find("not a wave sound"), std::string::npos);
     EXPECT_NE(openError(wave(random)).find("not a wave sound"), std::string::npos);
     EXPECT_NE(openError(wave(riffRandom)).find("not a wave sound"), std::string::npos);
+    ASSERT_EQ(mkfifo((dir / "pipe.wav").c_str(), 0600), 0);
+    EXPECT_NE(openError((dir / "pipe.wav").string()).find("not a file"), std::string::npos)
+        << "a pipe would block the open";
     fs::create_directory(dir / "folder.wav");
     EXPECT_NE(openError((dir / "folder.wav").string()).find("folder"), std::string::npos);
 }
