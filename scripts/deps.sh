@@ -6,7 +6,7 @@ vimbrel_packages=(
     libsdl2-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth fonts-liberation fonts-dejavu-core
-    desktop-file-utils appstream xdotool dpkg-dev clang libclang-rt-14-dev
+    desktop-file-utils appstream xdotool dpkg-dev file clang libclang-rt-14-dev
 )
 
 vimbrel_install_deps() {
