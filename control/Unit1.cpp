@@ -230,30 +230,29 @@ void TForm1::loadDesign() {
 }
 
 void TForm1::wireEvents() {
-    connect(Button1, &QPushButton::clicked, this,
-            [this] { guard([this] { Button1Click(Button1); }); });
-    connect(ComboBox1, &EditCombo::changed, this,
-            [this] { guard([this] { newGrav(ComboBox1); }); });
-    connect(ComboBox2, &EditCombo::changed, this, [this] { guard([this] { newHt(ComboBox2); }); });
-    connect(&Timer1.timer, &QTimer::timeout, this,
-            [this] { guard([this] { Timer1Timer(nullptr); }); });
-    // A radio group's click: a change of its selection, by the user or by the program.
-    connect(RadioGroup1Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) guard([this] { RadioGroup1Click(RadioGroup1); });
-    });
-    connect(RadioGroup2Items, &QButtonGroup::idToggled, this, [this](int, bool checked) {
-        if (checked) guard([this] { unClick(RadioGroup2); });
-    });
-    auto onMenu = [this](QAction* a, void (TForm1::*handler)(QObject*)) {
-        connect(a, &QAction::triggered, this,
-                [this, a, handler] { guard([&] { (this->*handler)(a); }); });
+    // Every event reaches its handler through guard(), which shows what escapes it.
+    auto on = [this](auto* sender, auto signal, void (TForm1::*handler)(QObject*), QObject* from) {
+        connect(sender, signal, this,
+                [this, handler, from] { guard([&] { (this->*handler)(from); }); });
     };
-    onMenu(Go, &TForm1::Button1Click);
-    onMenu(Top1, &TForm1::TopClick);
-    onMenu(Bottom1, &TForm1::gouundClick);
-    onMenu(Rise1, &TForm1::rideClick);
-    onMenu(Help1, &TForm1::Help);
-    onMenu(Exit1, &TForm1::ExitClick);
+    on(Button1, &QPushButton::clicked, &TForm1::Button1Click, Button1);
+    on(ComboBox1, &EditCombo::changed, &TForm1::newGrav, ComboBox1);
+    on(ComboBox2, &EditCombo::changed, &TForm1::newHt, ComboBox2);
+    on(&Timer1.timer, &QTimer::timeout, &TForm1::Timer1Timer, nullptr);
+    on(Go, &QAction::triggered, &TForm1::Button1Click, Go);
+    on(Top1, &QAction::triggered, &TForm1::TopClick, Top1);
+    on(Bottom1, &QAction::triggered, &TForm1::gouundClick, Bottom1);
+    on(Rise1, &QAction::triggered, &TForm1::rideClick, Rise1);
+    on(Help1, &QAction::triggered, &TForm1::Help, Help1);
+    on(Exit1, &QAction::triggered, &TForm1::ExitClick, Exit1);
+    // A radio group's click: a change of its selection, by the user or by the program.
+    auto onClick = [this](QButtonGroup* items, void (TForm1::*handler)(QObject*), QObject* from) {
+        connect(items, &QButtonGroup::idToggled, this, [this, handler, from](int, bool checked) {
+            if (checked) guard([&] { (this->*handler)(from); });
+        });
+    };
+    onClick(RadioGroup1Items, &TForm1::RadioGroup1Click, RadioGroup1);
+    onClick(RadioGroup2Items, &TForm1::unClick, RadioGroup2);
 }
 
 void TForm1::FormCreate(QObject*) {
@@ -293,19 +292,22 @@ void TForm1::RadioGroup1Click(QObject*) {
     run->Timer1Timer();
 }
 
-void TForm1::TopClick(QObject*) {
-    RadioGroup1Items->button(0)->setChecked(true);
+// The group reports a change of its selection as a click, so a change ticks twice.
+void TForm1::chooseCamera(int item) {
+    RadioGroup1Items->button(item)->setChecked(true);
     RadioGroup1Click(RadioGroup1);
+}
+
+void TForm1::TopClick(QObject*) {
+    chooseCamera(0);
 }
 
 void TForm1::gouundClick(QObject*) {
-    RadioGroup1Items->button(1)->setChecked(true);
-    RadioGroup1Click(RadioGroup1);
+    chooseCamera(1);
 }
 
 void TForm1::rideClick(QObject*) {
-    RadioGroup1Items->button(2)->setChecked(true);
-    RadioGroup1Click(RadioGroup1);
+    chooseCamera(2);
 }
 
 void TForm1::unClick(QObject*) {

@@ -88,6 +88,7 @@ protected:
 private:
     void loadDesign();
     void wireEvents();
+    void chooseCamera(int item); ///< the menu's camera items
 
     // RunHost
     bool timerEnabled() const override { return Timer1.enabled(); }

@@ -16,8 +16,8 @@ std::string inQuotes(const std::string& name) {
     return "\"" + name + "\"";
 }
 
-/// The reasons a file can't even be read, in plain words.
-void checkReadable(const std::string& name) {
+/// The reasons a name is no sound file at all, in plain words.
+void checkIsFile(const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status st = fs::status(name, ec);
@@ -33,11 +33,6 @@ void checkReadable(const std::string& name) {
     // Opening a pipe or a device would wait for a writer, or read without end.
     if (st.type() != fs::file_type::regular)
         throw MediaError("The sound " + inQuotes(name) + " cannot be played: it is not a file");
-    if (std::FILE* f = std::fopen(name.c_str(), "rb"))
-        std::fclose(f);
-    else
-        throw MediaError("The sound file " + inQuotes(name) +
-                         " cannot be read: " + std::strerror(errno));
 }
 
 // A bounce sound is small; a larger file is refused rather than read into memory.
@@ -62,10 +57,13 @@ std::vector<char> readWave(const std::string& name) {
     if (size > maxFileBytes)
         throw MediaError("The file " + inQuotes(name) + " is too large for a bounce sound (" +
                          std::to_string(size) + " bytes, at most 16 MiB)");
-    std::vector<char> bytes(size);
     std::FILE* f = std::fopen(name.c_str(), "rb");
-    const bool complete = f && std::fread(bytes.data(), 1, size, f) == size;
-    if (f) std::fclose(f);
+    if (!f)
+        throw MediaError("The sound file " + inQuotes(name) +
+                         " cannot be read: " + std::strerror(errno));
+    std::vector<char> bytes(size);
+    const bool complete = std::fread(bytes.data(), 1, size, f) == size;
+    std::fclose(f);
     if (!complete) throw MediaError("The sound file " + inQuotes(name) + " cannot be read");
     if (size >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
         std::memcmp(bytes.data() + 8, "WAVE", 4) == 0) {
@@ -102,10 +100,10 @@ void MediaPlayer::ensureAudio() {
 
 void MediaPlayer::open() {
     close();
-    checkReadable(fileName_);
+    checkIsFile(fileName_);
+    const std::vector<char> bytes = readWave(fileName_);
     ensureAudio();
 
-    const std::vector<char> bytes = readWave(fileName_);
     SDL_AudioSpec wave{};
     Uint8* samples = nullptr;
     Uint32 length = 0;

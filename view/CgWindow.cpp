@@ -95,9 +95,12 @@ void TCGForm::makeCurrent() {
     if (dc && rc) rc->makeCurrent(dc);
 }
 
+bool TCGForm::exposed() const {
+    return windowHandle() && windowHandle()->isExposed();
+}
+
 void TCGForm::presentFrame() {
-    // A window that was never exposed has nothing to present to.
-    if (!rc || !dc->isExposed()) return;
+    if (!rc || !exposed()) return; // nothing on screen to present to
     rc->swapBuffers(dc);
     if (firstPresent == std::chrono::steady_clock::time_point{})
         firstPresent = std::chrono::steady_clock::now();

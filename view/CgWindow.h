@@ -25,6 +25,9 @@ public:
     std::chrono::steady_clock::time_point firstPresented() const { return firstPresent; }
 
 protected:
+    /// Whether the window is on screen: a hidden or minimised one is not drawn to.
+    bool exposed() const;
+
     void createContext();
     void makeCurrent();
     void presentFrame();

@@ -71,7 +71,7 @@ void TFForm::remoteFrame(double eyeX, double eyeY, double eyeZ, double aimX, dou
     // Measured: Mesa's software driver takes megabytes more memory with every frame drawn to
     // a hidden window (about 1.5 GB in a few seconds). A hidden or minimised view draws
     // nothing; showing it again repaints the current frame.
-    if (!windowHandle() || !windowHandle()->isExposed()) return;
+    if (!exposed()) return;
     setProj();
     Nextframe();
 }

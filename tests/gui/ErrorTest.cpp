@@ -12,15 +12,6 @@ using namespace vimbrel::test;
 
 namespace {
 
-void typeGravity(const QString& text) {
-    EditCombo* box = form().ComboBox1;
-    QVERIFY(activate(&form()));
-    box->setFocus();
-    box->lineEdit()->selectAll();
-    QTest::keyClick(box->lineEdit(), Qt::Key_Backspace);
-    QTest::keyClicks(box->lineEdit(), text);
-}
-
 int openBoxes() {
     int n = 0;
     for (QWidget* w : QApplication::topLevelWidgets())
@@ -120,7 +111,7 @@ private slots:
 
     void overflowInTheSetUpStopsIt() {
         BoxWatcher watcher;
-        typeGravity(QStringLiteral("1e37"));
+        typeInto(form().ComboBox1, QStringLiteral("1e37"));
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("Floating point overflow.")});
         QVERIFY(!running());
@@ -169,7 +160,7 @@ private slots:
     // Left running, the ball's height would overflow again every tick: the run ends, one box.
     void overflowDuringARunEndsItWithOneBox() {
         BoxWatcher watcher([](QMessageBox*) { QTest::qWait(300); });
-        typeGravity(QStringLiteral("-1e35"));
+        typeInto(form().ComboBox1, QStringLiteral("-1e35"));
         QVERIFY(running());
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 4000));
         QTest::qWait(500);

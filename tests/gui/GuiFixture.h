@@ -42,6 +42,15 @@ inline bool running() {
     return form().Timer1.enabled();
 }
 
+/// Types into a box as a user does: focus, then one key at a time.
+inline void typeInto(EditCombo* box, const QString& text) {
+    QVERIFY(activate(&form()));
+    box->setFocus();
+    QVERIFY(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 1000));
+    box->lineEdit()->clear(); // as the program would: no change event
+    QTest::keyClicks(box->lineEdit(), text);
+}
+
 /// Resident memory of this process [KiB].
 inline long residentKb() {
     QFile status(QStringLiteral("/proc/self/status"));

@@ -33,15 +33,6 @@ void pressGo(Press how) {
     }
 }
 
-/// Types into a box as a user does: focus, then one key at a time.
-void typeInto(EditCombo* box, const QString& text) {
-    QVERIFY(activate(&form()));
-    box->setFocus();
-    QVERIFY(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 1000));
-    box->lineEdit()->clear(); // as the program would: no change event
-    QTest::keyClicks(box->lineEdit(), text);
-}
-
 void leave(EditCombo*) {
     form().TrackBar1->setFocus(); // the user moves on
     QTest::qWait(10);
