@@ -1,7 +1,8 @@
 #include "common/NumberText.h"
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <cstdlib>
 #include <locale.h>
 
@@ -61,12 +62,13 @@ std::string fixedText(double value, int width, int decimals) {
     const double scaled = std::ldexp(std::fabs(value), decimals + 1);
     if (std::fmod(scaled, 2.0) == 1.0)
         value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
-    char buf[64];
-    int len = std::snprintf(buf, sizeof buf, "%*.*f", width, decimals, value);
-    if (len < static_cast<int>(sizeof buf)) return std::string(buf, len);
-    std::string out(len, '\0');
-    std::snprintf(out.data(), out.size() + 1, "%*.*f", width, decimals, value);
-    return out;
+    // to_chars writes "." whatever the locale, which the toolkit sets from the user's.
+    char buf[400]; // the longest double in fixed notation is 309 digits and its decimals
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
+                                         std::min(decimals, 60));
+    const std::string digits(buf, ec == std::errc() ? end : buf);
+    const std::size_t padding = width > int(digits.size()) ? width - digits.size() : 0;
+    return std::string(padding, ' ') + digits;
 }
 
 } // namespace vimbrel

@@ -11,8 +11,9 @@ namespace vimbrel {
 /// range of the reals is left for the store to raise.
 double textToNumber(std::string_view text);
 
-/// Fixed notation: `decimals` decimals with "." as the point, padded with leading blanks to
-/// `width`, never cut. Rounds half away from zero on the value; negative zero reads as zero.
+/// Fixed notation: `decimals` (up to 60) decimals with "." as the point in every locale,
+/// padded with leading blanks to `width`, never cut. Rounds half away from zero on the value;
+/// negative zero reads as zero.
 std::string fixedText(double value, int width, int decimals);
 
 } // namespace vimbrel

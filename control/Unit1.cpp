@@ -225,7 +225,7 @@ void TForm1::loadDesign() {
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    move(design(88), design(562));
+    placeOuterCorner(this, QPoint(design(88), design(562)));
     resize(design(858), menuBar()->sizeHint().height() + design(178));
 }
 
@@ -260,7 +260,7 @@ void TForm1::FormCreate(QObject*) {
     view = std::make_unique<TFForm>(nullptr);
     FForm = view.get();
     run.emplace(state, view->frame(), static_cast<RunHost&>(*this));
-    view->move(0, 0);
+    placeOuterCorner(view.get(), QPoint(0, 0));
     view->resize(design(1000), design(600));
     view->show();
     view->raise();

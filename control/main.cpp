@@ -1,3 +1,4 @@
+#include "control/Platform.h"
 #include "control/Unit1.h"
 
 #include <QApplication>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
                      "or under xvfb-run.\n");
         return 1;
     }
+    vimbrel::choosePlatformForSession();
     QApplication app(argc, argv);
     vimbrel::startProgram();
     const int result = QApplication::exec();

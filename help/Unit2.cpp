@@ -63,8 +63,8 @@ TForm2::TForm2() {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Vimbrel  Help"));
     setFont(designFont(windowFontFamily, 13));
-    setGeometry(designRect(26, 12, 977, 618));
-    setMinimumSize(designRect(0, 0, 969, 567).size());
+    resize(design(977), design(618));
+    placeOuterCorner(this, QPoint(design(26), design(12)));
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));

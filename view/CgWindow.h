@@ -29,6 +29,8 @@ protected:
     bool exposed() const;
 
     void createContext();
+    /// Before every frame: on Wayland the window's buffer is bound here, so a context made
+    /// current once, while hidden, would present into nothing.
     void makeCurrent();
     void presentFrame();
     void releaseContext();

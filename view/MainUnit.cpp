@@ -49,6 +49,7 @@ void TFForm::paintEvent(QPaintEvent*) {
 }
 
 void TFForm::FormPaint(QObject*) {
+    makeCurrent();
     setProj();
     Nextframe();
 }
@@ -72,6 +73,7 @@ void TFForm::remoteFrame(double eyeX, double eyeY, double eyeZ, double aimX, dou
     // a hidden window (about 1.5 GB in a few seconds). A hidden or minimised view draws
     // nothing; showing it again repaints the current frame.
     if (!exposed()) return;
+    makeCurrent();
     setProj();
     Nextframe();
 }
@@ -93,6 +95,7 @@ void TFForm::Nextframe() {
 
 QImage TFForm::grabFrame() {
     if (!context()) return {};
+    makeCurrent();
     setProj();
     drawScene();
     glFinish();

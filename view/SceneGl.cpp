@@ -23,7 +23,8 @@ void compileList(GLuint list, std::span<const Segment> segments) {
 
 void setUpFixedState(int viewportWidth, int viewportHeight) {
     glViewport(0, 0, viewportWidth, viewportHeight);
-    glClearColor(0.5f, 0.5f, 0.85f, 0.0f);
+    // Opaque: a compositor that honours alpha would show a see-through sky as white.
+    glClearColor(0.5f, 0.5f, 0.85f, 1.0f);
     glLineWidth(2.2f);
     compileList(2, groundMarks());
     compileList(3, wallLines());

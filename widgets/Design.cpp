@@ -1,8 +1,10 @@
 #include "widgets/Design.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 namespace vimbrel {
 
@@ -20,6 +22,40 @@ void placeControl(QWidget* w, int left, int top, int width, int height) {
     const QSize hint = w->sizeHint();
     w->setGeometry(design(left), design(top), std::max(design(width), hint.width()),
                    std::max(design(height), std::min(hint.height(), design(height) + 6)));
+}
+
+namespace {
+
+/// Puts a made window by its frame once it is first exposed, when the window manager has
+/// framed it and its frame extents are known, then goes. Measured under openbox:
+/// QWindow::setFramePosition at that point leaves the window where it is, so the client
+/// area is placed, the frame's width inside of the corner.
+class FramePlacer : public QObject {
+public:
+    FramePlacer(QWindow* window, QPoint corner) : QObject(window), corner(corner) {
+        window->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        auto* window = static_cast<QWindow*>(watched);
+        if (event->type() == QEvent::Expose && window->isExposed()) {
+            window->removeEventFilter(this);
+            const QMargins frame = window->frameMargins();
+            window->setPosition(corner + QPoint(frame.left(), frame.top()));
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPoint corner;
+};
+
+} // namespace
+
+void placeOuterCorner(QWidget* window, QPoint corner) {
+    window->move(corner);
+    if (window->testAttribute(Qt::WA_WState_Created) && window->windowHandle())
+        new FramePlacer(window->windowHandle(), corner);
 }
 
 } // namespace vimbrel

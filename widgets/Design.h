@@ -1,5 +1,6 @@
 #pragma once
 #include <QFont>
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -28,5 +29,11 @@ QFont designFont(const QString& family, int pixels);
 /// Places a control at its designed rectangle, widened or heightened where its text needs
 /// more room in the substitute font, so no text is cut.
 void placeControl(QWidget* w, int left, int top, int width, int height);
+
+/// Puts a top-level window's outer corner, its frame's under a window manager, at `corner`.
+/// A window not made yet takes move() that way. A made one takes move() as its client
+/// area's corner, which leaves the frame above and left of it, and it can only be put by
+/// its frame once the window manager has framed it: that is done when it first shows.
+void placeOuterCorner(QWidget* window, QPoint corner);
 
 } // namespace vimbrel

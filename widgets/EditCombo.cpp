@@ -1,6 +1,8 @@
 #include "widgets/EditCombo.h"
 
+#include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScrollBar>
 
 namespace vimbrel {
 
@@ -44,6 +46,13 @@ void EditCombo::setText(const QString& text) {
         return;
     }
     setEditText(text);
+}
+
+void EditCombo::showPopup() {
+    QAbstractItemView* list = view();
+    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
+                          2 * list->frameWidth());
+    QComboBox::showPopup();
 }
 
 void EditCombo::finishTyping() {

@@ -21,6 +21,8 @@ public:
     /// The program's write of the box's text; no change event.
     void setText(const QString& text);
     QString text() const { return currentText(); }
+    /// The list opens at least as wide as its longest item, which may be wider than the box.
+    void showPopup() override;
 
 signals:
     void changed();

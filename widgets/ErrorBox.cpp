@@ -20,6 +20,7 @@ void showErrorBox(const QString& message) {
     QTimer::singleShot(0, qApp, [message] {
         QMessageBox box(QMessageBox::Critical, QStringLiteral("Vimbrel"), message + '.',
                         QMessageBox::Ok);
+        box.setTextFormat(Qt::PlainText); // messages carry file and folder names
         box.setWindowModality(Qt::ApplicationModal);
         box.exec();
         pendingMessages().removeOne(message);

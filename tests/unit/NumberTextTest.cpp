@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
+#include <string>
 
 using vimbrel::fixedText;
 using vimbrel::textToNumber;
@@ -70,3 +72,32 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{-0.32, 5, 3, "-0.320"}, FormatCase{0.2725, 5, 3, "0.273"},
                     FormatCase{1.7014118346046923e38, 9, 0,
                                "170141183460469231731687303715884105728"}));
+
+// The toolkit sets the C library's locale from the user's; a decimal comma there must change
+// neither what is written nor what is read.
+class CommaLocale : public testing::Test {
+protected:
+    void SetUp() override {
+        previous = setlocale(LC_ALL, nullptr);
+        if (!setlocale(LC_ALL, "de_DE.UTF-8")) GTEST_SKIP() << "de_DE.UTF-8 is not generated";
+        ASSERT_STREQ(localeconv()->decimal_point, ",");
+    }
+    void TearDown() override { setlocale(LC_ALL, previous.c_str()); }
+
+private:
+    std::string previous;
+};
+
+TEST_F(CommaLocale, WritesAPoint) {
+    const FormatCase cases[] = {{50, 9, 3, "   50.000"}, {0.16, 5, 3, "0.160"},
+                                {2.5, 9, 0, "        3"}, {-0.32, 5, 3, "-0.320"},
+                                {0.2725, 5, 3, "0.273"}};
+    for (const FormatCase& c : cases)
+        EXPECT_EQ(fixedText(c.value, c.width, c.decimals), c.text) << c.value;
+}
+
+TEST_F(CommaLocale, ReadsOnlyAPoint) {
+    const ConversionCase cases[] = {{"0.160", 0.16}, {"   1.5E-2", 0.015}, {"2,5", 2}, {"1.000", 1}};
+    for (const ConversionCase& c : cases)
+        EXPECT_DOUBLE_EQ(textToNumber(c.text), c.value) << '"' << c.text << '"';
+}
