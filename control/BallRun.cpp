@@ -112,8 +112,12 @@ void BallRun::Timer1Timer() {
         placeCamera(s, f);
         host.remoteFrame(f);
     } catch (const FloatOverflow&) {
-        // Left running, the next tick would overflow again, every 10 ms: end the run first.
-        if (host.timerEnabled()) Timer1End();
+        // Left running, the next tick would overflow again, every 10 ms: end the run first,
+        // as a run that comes to rest ends.
+        if (host.timerEnabled()) {
+            Timer1End();
+            if (s.soundOn) host.closeSound();
+        }
         throw;
     }
 }

@@ -14,7 +14,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 #include <QSlider>
 #include <QTest>
@@ -49,6 +51,32 @@ inline void typeInto(EditCombo* box, const QString& text) {
     QVERIFY(QTest::qWaitFor([box] { return box->lineEdit()->hasFocus(); }, 1000));
     box->lineEdit()->clear(); // as the program would: no change event
     QTest::keyClicks(box->lineEdit(), text);
+}
+
+/// A top-level window's outer rectangle as the X server has it [device pixels]: the client
+/// area's place on the screen, widened by the frame extents the window manager published on
+/// it (_NET_FRAME_EXTENTS; none without a window manager).
+inline QRect outerFrame(QWidget* w) {
+    auto run = [](const QString& tool, const QStringList& args) {
+        QProcess p;
+        p.start(tool, args);
+        p.waitForFinished(3000);
+        return QString::fromLocal8Bit(p.readAllStandardOutput());
+    };
+    const QString id = QString::number(w->winId());
+    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
+    auto field = [&info](const char* name) {
+        return info.section(QLatin1String(name), 1).section('\n', 0, 0).trimmed().toInt();
+    };
+    QRect outer(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                field("Height:"));
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QStringList e =
+        run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
+            .section('=', 1)
+            .split(',');
+    if (e.size() == 4) outer.adjust(-e[0].toInt(), -e[2].toInt(), e[1].toInt(), e[3].toInt());
+    return outer;
 }
 
 /// Resident memory of this process [KiB].
@@ -101,6 +129,16 @@ inline QColor colourAtBall() {
     const QPoint p = view().project(f.ballX, f.ballY, f.ballZ).toPoint();
     if (!frame.rect().contains(p)) return {};
     return frame.pixelColor(p);
+}
+
+/// The same, read from the screen: what the user sees, frame presented and nothing over it.
+inline QColor colourOnScreenAtBall() {
+    const FrameParams& f = view().frame();
+    (void)view().grabFrame(); // sets the projection that project() reads
+    const QPoint p = view().project(f.ballX, f.ballY, f.ballZ).toPoint();
+    const QImage shown = view().screen()->grabWindow(view().winId()).toImage();
+    if (!shown.rect().contains(p)) return {};
+    return shown.pixelColor(p);
 }
 
 inline bool isBallColour(const QColor& c) {

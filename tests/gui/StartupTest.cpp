@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "control/RunState.h"
+#include "widgets/Design.h"
 
 using namespace vimbrel;
 using namespace vimbrel::test;
@@ -44,7 +45,9 @@ private slots:
         TFForm& v = view();
         QVERIFY(v.isVisible());
         QCOMPARE(v.windowTitle(), QStringLiteral("Graphics"));
-        QCOMPARE(v.pos(), QPoint(0, 0));
+        // Its outer corner, title bar and all, at the screen's corner, also under a window
+        // manager, which frames it after it shows.
+        QTRY_COMPARE(outerFrame(&v).topLeft(), QPoint(0, 0));
         QCOMPARE(v.size(), QSize(800, 480)); // 1000 x 600 at 120 pixels per inch
         const FrameParams& fr = v.frame();
         QCOMPARE(double(fr.ballX), 0.0);
@@ -53,6 +56,20 @@ private slots:
         QCOMPARE(double(fr.eyeX), 250.0); // the Ground camera
         QCOMPARE(double(fr.eyeY), -310.0);
         QVERIFY2(isBallColour(colourAtBall()), qPrintable(colourAtBall().name()));
+        QTRY_VERIFY2(isBallColour(colourOnScreenAtBall()),
+                     qPrintable(colourOnScreenAtBall().name()));
+    }
+
+    void controlAndHelpWindowsArePlacedByTheirOuterCorner() {
+        QTRY_COMPARE(outerFrame(&form()).topLeft(), QPoint(design(88), design(562)));
+        form().Help(nullptr);
+        QTRY_COMPARE(outerFrame(Form2).topLeft(), QPoint(design(26), design(12)));
+        // Shown again, it is where it was.
+        Form2->Button1Click(nullptr);
+        form().Help(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QTest::qWait(100);
+        QCOMPARE(outerFrame(Form2).topLeft(), QPoint(design(26), design(12)));
     }
 
     void viewportIsTheOuterSizeAtCreationForGood() {

@@ -103,6 +103,7 @@ private slots:
     }
 
     void blankMenuItemsDoNothing() {
+        QTest::qWait(300); // a window manager's placing and exposures repaint the view first
         const long frames = view().framesDrawn();
         for (int i : {0, 2, 3, 7, 8, 10})
             form().menuItems[i]->trigger();

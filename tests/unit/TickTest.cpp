@@ -172,10 +172,15 @@ TEST_F(Tick, SoundPlaysAtEachBounceAndClosesAtTheEnd) {
 }
 
 // A run whose height leaves the range would raise the overflow every 10 ms: the tick ends
-// the run before the error goes out.
-TEST_F(Tick, OverflowDuringARunEndsTheRun) {
+// the run before the error goes out, and closes the sound as the end of any run does.
+class OverflowDuringARun : public Tick, public testing::WithParamInterface<bool> {};
+
+TEST_P(OverflowDuringARun, EndsTheRun) {
+    const bool sound = GetParam();
+    host.sound = sound;
     host.typeGravity("-1e35");
     run.Button1Click();
+    EXPECT_EQ(host.soundOpen, sound);
     int ticks = 0;
     try {
         while (ticks < 1000) {
@@ -189,7 +194,11 @@ TEST_F(Tick, OverflowDuringARunEndsTheRun) {
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(host.button, "Go");
     EXPECT_EQ(host.menuItem, "F5=Go");
+    EXPECT_EQ(host.closes, sound ? 1 : 0);
+    EXPECT_FALSE(host.soundOpen);
 }
+
+INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, OverflowDuringARun, testing::Bool());
 
 TEST_F(Tick, StartUpFirstTickIsAnApexAtHeightZero) {
     RunState fresh;
