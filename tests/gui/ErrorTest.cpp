@@ -3,6 +3,7 @@
 #include "widgets/ErrorBox.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSignalBlocker>
 #include <QTemporaryDir>
@@ -17,6 +18,18 @@ int openBoxes() {
     for (QWidget* w : QApplication::topLevelWidgets())
         if (qobject_cast<QMessageBox*>(w) && w->isVisible()) ++n;
     return n;
+}
+
+/// The share of the box's pixels on screen that are black: a box that never painted is all
+/// black on an X server without a compositor.
+double blackShareOnScreen(QMessageBox* box) {
+    const QImage shown = box->screen()->grabWindow(box->winId()).toImage();
+    if (shown.isNull()) return 1;
+    long black = 0;
+    for (int y = 0; y < shown.height(); ++y)
+        for (int x = 0; x < shown.width(); ++x)
+            if ((shown.pixel(x, y) & 0xffffff) == 0) ++black;
+    return double(black) / (shown.width() * shown.height());
 }
 
 } // namespace
@@ -55,6 +68,68 @@ private slots:
         QVERIFY(watcher.texts.size() >= 2);
         QCOMPARE(watcher.texts[1], QStringLiteral("No MCI device open."));
         QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
+    }
+
+    // Both boxes of a failed sound, the second opening over the first while the run goes on,
+    // and any later ones show their content as they appear. Each box is looked at on screen
+    // 200 ms after it shows (a window manager frames and maps it meanwhile); the first stays
+    // open until the second has been looked at. Nothing here waits inside a box's loop.
+    void everyBoxPaintsWhenItAppears() {
+        QTemporaryDir empty;
+        const QString home = QDir::currentPath();
+        QDir::setCurrent(empty.path());
+        QList<double> blackShares;
+        QElapsedTimer clock;
+        clock.start();
+        QTimer look;
+        look.setInterval(20);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(w);
+                if (!box || !box->isVisible()) continue;
+                if (!box->property("seen").isValid()) box->setProperty("seen", clock.elapsed());
+                if (!box->property("looked").isValid() &&
+                    clock.elapsed() - box->property("seen").toLongLong() >= 200) {
+                    box->setProperty("looked", true);
+                    blackShares.append(blackShareOnScreen(box));
+                }
+            }
+            auto* top = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!top || !top->property("looked").isValid()) return;
+            const bool waitForSecond = blackShares.size() < 2 &&
+                                       clock.elapsed() - top->property("seen").toLongLong() < 2000;
+            if (!waitForSecond) top->button(QMessageBox::Ok)->click();
+        });
+        look.start();
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(waitForRest(8000));
+        QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
+        QDir::setCurrent(home);
+        QVERIFY(blackShares.size() >= 2);
+        for (double share : blackShares)
+            QVERIFY2(share < 0.2, qPrintable(QString::number(share)));
+    }
+
+    // A folder's name is outside text: the box shows it as typed, markup and all.
+    void messageIsShownAsPlainText() {
+        QTemporaryDir dir;
+        const QString folder = dir.path() + QStringLiteral("/<b>bold");
+        QVERIFY(QDir().mkdir(folder));
+        const QString home = QDir::currentPath();
+        QDir::setCurrent(folder);
+        Qt::TextFormat format = Qt::AutoText;
+        BoxWatcher watcher([&](QMessageBox* box) {
+            format = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->textFormat();
+        });
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        const bool shown = QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000);
+        QDir::setCurrent(home);
+        QVERIFY(shown);
+        QVERIFY2(watcher.texts[0].contains(QStringLiteral("<b>bold")), qPrintable(watcher.texts[0]));
+        QCOMPARE(format, Qt::PlainText);
+        QVERIFY(waitForRest(8000));
     }
 
     void everySoundFaultLeavesTheRunGoing_data() {
@@ -168,6 +243,17 @@ private slots:
         QVERIFY(!running());
         QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
         QCOMPARE(form().Go->text(), QStringLiteral("F5=Go"));
+    }
+
+    void overflowEndingARunClosesTheSound() {
+        BoxWatcher watcher;
+        form().SoundCheckBox->setChecked(true);
+        typeInto(form().ComboBox1, QStringLiteral("-1e35"));
+        QVERIFY(running());
+        QVERIFY(form().MediaPlayer1.isOpen());
+        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 4000));
+        QVERIFY(!running());
+        QVERIFY(!form().MediaPlayer1.isOpen());
     }
 
     // A sound that failed to open fails at every bounce: while its box is open, no second one.
