@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include <QAbstractItemView>
 #include <QFile>
 
 using namespace vimbrel;
@@ -100,6 +101,37 @@ private slots:
         QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });
         QCOMPARE(QApplication::exec(), 0);
         QCOMPARE(view().framesDrawn(), framesAtExit);
+    }
+
+    // The help window can be made smaller than its design, down to what the toolkit needs.
+    void helpWindowShrinks() {
+        form().Help(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        QCOMPARE(Form2->minimumSize(), QSize(0, 0));
+        Form2->resize(300, 200);
+        QTRY_COMPARE(Form2->size(), QSize(300, 200));
+    }
+
+    void dropDownsShowTheirLongestItemWhole_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<int>("longest");
+        QTest::newRow("gravity, \"Asteroid  (1/100 g)\"") << "ComboBox1" << 5;
+        QTest::newRow("height, \"10000\"") << "ComboBox2" << 22;
+    }
+    void dropDownsShowTheirLongestItemWhole() {
+        QFETCH(QString, box);
+        QFETCH(int, longest);
+        auto* combo = form().findChild<EditCombo*>(box);
+        combo->showPopup();
+        QAbstractItemView* list = combo->view();
+        QVERIFY(QTest::qWaitForWindowExposed(list->window()));
+        const QModelIndex item = list->model()->index(longest, 0);
+        list->scrollTo(item);
+        QTest::qWait(20);
+        // The delegate's own width for the item is what it needs not to elide the text.
+        const int shown = list->viewport()->width(), needed = list->sizeHintForIndex(item).width();
+        QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
+        combo->hidePopup();
     }
 
     void blankMenuItemsDoNothing() {
