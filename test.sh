@@ -4,15 +4,18 @@
 #   1. the fuzz targets, briefly (build/fuzz, clang's libFuzzer)
 #   2. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan)
 #   3. the whole suite of the Release build, with the package checks (build)
+# The window tests run on that Xvfb, again under openbox on X servers of their own, and under
+# a headless weston; one runs in de_DE.UTF-8.
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ -z "${DISPLAY:-}" ]; then
     source scripts/deps.sh
-    vimbrel_install_deps
+    vimbrel_install_deps "${vimbrel_test_packages[@]}"
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
 fi
 source scripts/deps.sh
-vimbrel_install_deps clang libclang-rt-14-dev
+vimbrel_install_deps "${vimbrel_test_packages[@]}"
+vimbrel_generate_locale de_DE.UTF-8
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs=$(nproc)

@@ -1,0 +1,47 @@
+// Run in a locale whose decimal point is a comma (de_DE.UTF-8): the toolkit sets the C
+// library's locale from it, and every number the program writes or reads still uses ".".
+#include "GuiFixture.h"
+
+#include <clocale>
+
+using namespace vimbrel;
+using namespace vimbrel::test;
+
+class LocaleTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        // Otherwise the test would pass in the C locale without showing anything.
+        QCOMPARE(QString::fromLatin1(localeconv()->decimal_point), QStringLiteral(","));
+    }
+
+    VIMBREL_PROGRAM_PER_TEST
+
+    void readoutsAndBoxesUseAPoint() {
+        QCOMPARE(form().Edit1->text(), QStringLiteral("   50.000"));
+        QCOMPARE(form().Edit2->text(), QStringLiteral("0.000"));
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QCOMPARE(form().ComboBox1->text(), QStringLiteral("1.000"));
+        QCOMPARE(form().ComboBox2->text(), QStringLiteral("       50"));
+        QTest::qWait(100);
+        QCOMPARE(form().Edit2->text().count(','), 0);
+        QVERIFY(waitForRest(5000));
+        QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
+    }
+
+    // The written-back gravity is read again by the next Go: at 0.16 g, not 0 g.
+    void typedGravityIsReadBackAfterItsWriteBack() {
+        typeInto(form().ComboBox1, QStringLiteral("0.16"));
+        form().TrackBar1->setFocus(); // the user moves on; the box gets its write-back
+        QTest::qWait(10);
+        QCOMPARE(form().ComboBox1->text(), QStringLiteral("0.160"));
+        form().Button1Click(nullptr); // Stop
+        form().Button1Click(nullptr); // Go: converts "0.160"
+        QCOMPARE(double(form().runState().grav), 0.16 * 32);
+        QTest::qWait(300);
+        QVERIFY(form().runState().ht < 50);
+    }
+};
+
+QTEST_MAIN(LocaleTest)
+#include "LocaleTest.moc"
