@@ -207,6 +207,12 @@ void TForm1::loadDesign() {
                        RadioGroup2Items, 480, 88, 185, 61);
     RadioGroup2Items->button(0)->setChecked(true);
 
+    // MediaPlayer1 opens "bounce.wav" from the current folder; an installed program whose
+    // current folder has none plays the copy installed beside it.
+    MediaPlayer1.setFallbackFolder(
+        (QCoreApplication::applicationDirPath() + QStringLiteral("/" VIMBREL_DATA_FROM_BIN))
+            .toStdString());
+
     SoundCheckBox = new QCheckBox(QStringLiteral("Sound"), p);
     SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
     placeControl(SoundCheckBox, 676, 96, 69, 17);

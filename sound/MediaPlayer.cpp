@@ -16,17 +16,31 @@ std::string inQuotes(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+/// The file to open: the name as given (for a relative name, in the current folder), or
+/// when nothing of that name is there, the fallback folder's copy. A missing file names
+/// every folder looked in.
+std::string locate(const std::string& name, const std::string& fallbackFolder) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (fs::exists(name, ec)) return name;
+    std::error_code cwdError;
+    std::string places = "the folder " + fs::current_path(cwdError).string();
+    if (fs::path(name).is_relative() && !fallbackFolder.empty() &&
+        fs::is_directory(fallbackFolder, ec)) {
+        const fs::path installed = fs::path(fallbackFolder) / name;
+        if (fs::exists(installed, ec)) return installed.string();
+        places += " and from " + fs::weakly_canonical(fallbackFolder, ec).string();
+    }
+    throw MediaError("The sound file " + inQuotes(name) + " is missing from " + places);
+}
+
 /// The reasons a name is no sound file at all, in plain words.
 void checkIsFile(const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     const fs::file_status st = fs::status(name, ec);
-    if (st.type() == fs::file_type::not_found) {
-        std::error_code cwdError;
-        const std::string here = fs::current_path(cwdError).string();
-        throw MediaError("The sound file " + inQuotes(name) + " is missing from the folder " +
-                         here);
-    }
+    if (st.type() == fs::file_type::not_found) // gone since it was found
+        throw MediaError("The sound file " + inQuotes(name) + " is missing");
     if (st.type() == fs::file_type::directory)
         throw MediaError("The sound " + inQuotes(name) +
                          " cannot be played: it is a folder, not a file");
@@ -100,8 +114,9 @@ void MediaPlayer::ensureAudio() {
 
 void MediaPlayer::open() {
     close();
-    checkIsFile(fileName_);
-    const std::vector<char> bytes = readWave(fileName_);
+    const std::string path = locate(fileName_, fallbackFolder_);
+    checkIsFile(path);
+    const std::vector<char> bytes = readWave(path);
     ensureAudio();
 
     SDL_AudioSpec wave{};
@@ -127,6 +142,13 @@ void MediaPlayer::open() {
     if (device == 0) {
         const std::string reason = SDL_GetError();
         SDL_FreeWAV(samples);
+        // No sound server answered and no sound card is there: SDL has nothing to list.
+        if (SDL_GetNumAudioDevices(0) <= 0)
+            throw MediaError("No sound output was found, so the sound " + inQuotes(fileName_) +
+                             " cannot be played: the bounce sound needs a running sound server "
+                             "(such as PulseAudio or PipeWire) or a sound card. The reason "
+                             "given: " +
+                             reason);
         throw MediaError("No audio device could be opened for the sound " + inQuotes(fileName_) +
                          ": " + reason);
     }

@@ -23,6 +23,9 @@ public:
 
     void setFileName(const std::string& name) { fileName_ = name; }
     const std::string& fileName() const { return fileName_; }
+    /// Where a relative file name is looked for when the current folder has no such file
+    /// (an installed program's data folder); empty for none.
+    void setFallbackFolder(const std::string& folder) { fallbackFolder_ = folder; }
 
     /// Loads the file and opens an audio device for it, closing an open one first; returns
     /// when the device is open. Throws MediaError and leaves no device open on failure.
@@ -39,6 +42,7 @@ private:
     void ensureAudio();
 
     std::string fileName_;
+    std::string fallbackFolder_;
     std::uint32_t device_ = 0; // SDL_AudioDeviceID; 0 is none
     std::uint8_t* samples_ = nullptr;
     std::uint32_t length_ = 0; // [bytes]

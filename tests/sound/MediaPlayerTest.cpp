@@ -293,3 +293,102 @@ TEST_F(Player, OurBounceSoundIsAShortSoftThock) {
     const Bytes data(file.begin() + 44, file.end());
     EXPECT_EQ(count(readFile(output), data), 1);
 }
+
+// An installed program opens "bounce.wav" from the current folder first, then from its data
+// folder; the build tree has no data folder and reports the current folder alone.
+class InstalledSound : public Player {
+protected:
+    void SetUp() override {
+        Player::SetUp();
+        fs::create_directories(dir / "here");
+        fs::create_directories(dir / "share");
+        previous = fs::current_path();
+        fs::current_path(dir / "here");
+    }
+    void TearDown() override {
+        fs::current_path(previous);
+        Player::TearDown();
+    }
+
+    /// Opens "bounce.wav" with the given fallback folder and plays it once to the end.
+    void openAndPlay(const fs::path& fallback) {
+        MediaPlayer p;
+        p.setFileName("bounce.wav");
+        p.setFallbackFolder(fallback.string());
+        p.open();
+        p.play();
+        waitMs(200);
+    }
+
+    fs::path previous;
+    const Bytes ours = tone(22050, 1, 16, 0.05), users = tone(11025, 1, 16, 0.05);
+};
+
+TEST_F(InstalledSound, CurrentFolderFirst) {
+    writeFile(dir / "here" / "bounce.wav", waveFile(11025, 1, 16, users));
+    writeFile(dir / "share" / "bounce.wav", waveFile(22050, 1, 16, ours));
+    openAndPlay(dir / "share");
+    EXPECT_EQ(count(readFile(output), users), 1);
+    EXPECT_EQ(count(readFile(output), ours), 0);
+}
+
+TEST_F(InstalledSound, DataFolderWhenTheCurrentFolderHasNone) {
+    writeFile(dir / "share" / "bounce.wav", waveFile(22050, 1, 16, ours));
+    openAndPlay(dir / "share");
+    EXPECT_EQ(count(readFile(output), ours), 1);
+}
+
+// A folder of that name in the current folder is the user's: its error stands.
+TEST_F(InstalledSound, AnythingOfThatNameHereWins) {
+    fs::create_directory(dir / "here" / "bounce.wav");
+    writeFile(dir / "share" / "bounce.wav", waveFile(22050, 1, 16, ours));
+    MediaPlayer p;
+    p.setFileName("bounce.wav");
+    p.setFallbackFolder((dir / "share").string());
+    try {
+        p.open();
+        FAIL() << "opened";
+    } catch (const MediaError& e) {
+        EXPECT_NE(std::string(e.what()).find("it is a folder"), std::string::npos) << e.what();
+    }
+}
+
+TEST_F(InstalledSound, MissingEverywhereNamesEveryFolderLookedIn) {
+    MediaPlayer p;
+    p.setFileName("bounce.wav");
+    p.setFallbackFolder((dir / "share").string());
+    try {
+        p.open();
+        FAIL() << "opened";
+    } catch (const MediaError& e) {
+        EXPECT_EQ(std::string(e.what()), "The sound file \"bounce.wav\" is missing from the folder " +
+                                             (dir / "here").string() + " and from " +
+                                             (dir / "share").string());
+    }
+}
+
+TEST_F(InstalledSound, NoDataFolderReportsTheCurrentFolderAsBefore) {
+    MediaPlayer p;
+    p.setFileName("bounce.wav");
+    p.setFallbackFolder((dir / "no-such-folder").string());
+    try {
+        p.open();
+        FAIL() << "opened";
+    } catch (const MediaError& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "The sound file \"bounce.wav\" is missing from the folder " + (dir / "here").string());
+    }
+}
+
+// No sound server and no sound card: ALSA with nothing configured has no device at all.
+TEST_F(Player, NoSoundOutputAtAllSaysWhatIsNeeded) {
+    writeFile(dir / "empty.conf", {});
+    setenv("SDL_AUDIODRIVER", "alsa", 1);
+    setenv("ALSA_CONFIG_PATH", (dir / "empty.conf").c_str(), 1);
+    const std::string message = openError(wave(waveFile(22050, 1, 16, tone(22050, 1, 16, 0.05))));
+    unsetenv("ALSA_CONFIG_PATH");
+    EXPECT_EQ(message.rfind("No sound output was found", 0), 0u) << message;
+    EXPECT_NE(message.find("sound server"), std::string::npos) << message;
+    EXPECT_NE(message.find("sound card"), std::string::npos) << message;
+    EXPECT_NE(message.find("The reason given: ALSA: "), std::string::npos) << "SDL's own reason";
+}
