@@ -20,6 +20,10 @@ werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs=$(nproc)
 common=(-G Ninja -DVIMBREL_WERROR="$werror" -DCMAKE_INSTALL_PREFIX=/usr)
+# The test package needs a maintainer; a packager's own comes from DEBFULLNAME and DEBEMAIL.
+if [ -z "${DEBEMAIL:-}" ]; then
+    common+=(-DVIMBREL_MAINTAINER="Vimbrel test build <test@vimbrel.invalid>")
+fi
 
 cmake -S . -B build "${common[@]}" -DCMAKE_BUILD_TYPE=Release
 cmake --build build

@@ -10,10 +10,12 @@ vimbrel_packages=(
 )
 
 # What the tests add: a window manager, a Wayland compositor with Qt's Wayland plugin, the X
-# tools that read window places, the locales.
+# tools that read window places, the locales, a sound server and its recorder, Debian's
+# package checker.
 vimbrel_test_packages=(
     clang libclang-rt-14-dev
     openbox x11-utils weston qt6-wayland locales
+    pulseaudio pulseaudio-utils lintian
 )
 
 vimbrel_install_deps() {
