@@ -12,8 +12,8 @@ if [ -z "${DISPLAY:-}" ]; then
 fi
 source scripts/deps.sh
 vimbrel_install_deps libx11-dev
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
-cmake --build build --target tick_bench frame_bench baseline_gl >/dev/null
+cmake --preset release >/dev/null
+cmake --build --preset release --target tick_bench frame_bench baseline_gl >/dev/null
 soak=${BENCH_SOAK:-60}
 
 measure() {

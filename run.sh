@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 vimbrel_install_deps
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr
-cmake --build build
+cmake --preset release
+cmake --build --preset release --target vimbrel
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
     echo "vimbrel: no display found (DISPLAY is not set); run it on a desktop or under xvfb-run." >&2
     exit 1

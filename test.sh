@@ -19,19 +19,17 @@ vimbrel_generate_locale de_DE.UTF-8
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs=$(nproc)
-common=(-G Ninja -DVIMBREL_WERROR="$werror" -DCMAKE_INSTALL_PREFIX=/usr)
+common=(-DVIMBREL_WERROR="$werror")
 # The test package needs a maintainer; a packager's own comes from DEBFULLNAME and DEBEMAIL.
 if [ -z "${DEBEMAIL:-}" ]; then
     common+=(-DVIMBREL_MAINTAINER="Vimbrel test build <test@vimbrel.invalid>")
 fi
 
-cmake -S . -B build "${common[@]}" -DCMAKE_BUILD_TYPE=Release
-cmake --build build
-cmake -S . -B build/asan "${common[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVIMBREL_SANITIZE=ON
-cmake --build build/asan
-CXX=clang++ cmake -S . -B build/fuzz "${common[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DVIMBREL_FUZZ=ON -DBUILD_TESTING=OFF
-cmake --build build/fuzz --target fuzz_run fuzz_wave
+# The three configurations of CMakePresets.json.
+for preset in release asan fuzz; do
+    cmake --preset "$preset" "${common[@]}"
+    cmake --build --preset "$preset"
+done
 
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$PWD/build/runtime"

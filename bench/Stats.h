@@ -1,10 +1,6 @@
 #pragma once
 #include <algorithm>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
-#include <fstream>
-#include <string>
 #include <vector>
 
 namespace vimbrel::bench {
@@ -27,15 +23,6 @@ inline void row(const char* name, const Summary& s, const char* unit) {
 }
 inline void row(const char* name, double value, const char* unit) {
     std::printf("ROW|%s|%.4g|||%s\n", name, value, unit);
-}
-
-/// A field of /proc/self/status in KiB, such as "VmRSS:" or "VmHWM:".
-inline long statusKb(const char* field) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    while (std::getline(in, line))
-        if (line.rfind(field, 0) == 0) return std::atol(line.c_str() + std::strlen(field));
-    return -1;
 }
 
 } // namespace vimbrel::bench

@@ -3,8 +3,9 @@
 #include "CountingAllocator.h"
 #include "FrameSequence.h"
 #include "Stats.h"
+#include "support/ProcessStatus.h"
 
-#include "view/SceneGl.h"
+#include "gl/SceneGl.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -110,10 +111,10 @@ int main(int argc, char** argv) {
         };
         const int settle = std::min(10, soakSeconds / 2);
         soak(settle);
-        const long settled = bench::statusKb("VmRSS:");
+        const long settled = test::statusKb("VmRSS:");
         soak(soakSeconds - settle);
         std::printf("ROW|baseline: resident growth after the first %d s of a %d s soak|%ld|||KiB\n",
-                    settle, soakSeconds, bench::statusKb("VmRSS:") - settled);
+                    settle, soakSeconds, test::statusKb("VmRSS:") - settled);
     }
     glXMakeCurrent(display, None, nullptr);
     glXDestroyContext(display, context);

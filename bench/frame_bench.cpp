@@ -4,6 +4,7 @@
 #include "CountingAllocator.h"
 #include "FrameSequence.h"
 #include "Stats.h"
+#include "support/ProcessStatus.h"
 
 #include "control/Unit1.h"
 #include "view/MainUnit.h"
@@ -117,16 +118,16 @@ int pace(int seconds) {
 
 int memory(int seconds) {
     startAndWait();
-    const long afterStart = bench::statusKb("VmHWM:");
+    const long afterStart = test::statusKb("VmHWM:");
     startEndlessRun();
     // The first seconds of a run warm caches of the toolkit and the driver once.
     const int settle = std::min(10, seconds / 2);
     runLoop(settle * 1000);
-    const long settled = bench::statusKb("VmRSS:");
+    const long settled = test::statusKb("VmRSS:");
     runLoop((seconds - settle) * 1000);
-    const long afterRun = bench::statusKb("VmHWM:");
+    const long afterRun = test::statusKb("VmHWM:");
     std::printf("ROW|memory: resident growth after the first %d s of the run|%ld|||KiB\n", settle,
-                bench::statusKb("VmRSS:") - settled);
+                test::statusKb("VmRSS:") - settled);
     std::printf("ROW|memory: peak resident after start-up|%ld|||KiB\n", afterStart);
     std::printf("ROW|memory: peak resident after a %d s run|%ld|||KiB\n", seconds, afterRun);
     std::printf("ROW|memory: growth during the run|%ld|||KiB\n", afterRun - afterStart);

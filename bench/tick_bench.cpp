@@ -1,25 +1,21 @@
 // Tick logic: one tick of a default run (physics step, readout texts, camera rig) with no
 // drawing, in ns.
-#include "FrameSequence.h"
+#include "Stats.h"
+#include "support/FakeHost.h"
 
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
 
 using namespace vimbrel;
 
 static void TickLogic(benchmark::State& st) {
-    RunState s;
-    FrameParams f;
-    bench::NullHost host;
-    BallRun run(s, f, host);
-    startUpConstants(s);
-    run.startUpBall();
-    run.Button1Click();
+    test::StartedProgram p;
+    p.host.logging = false;
+    p.run.Button1Click();
     for (auto _ : st) {
-        run.Timer1Timer();
-        if (!host.enabled) run.Button1Click(); // a run lasts 86 ticks; start the next
-        benchmark::DoNotOptimize(f);
+        p.run.Timer1Timer();
+        if (!p.host.enabled) p.run.Button1Click(); // a run lasts 86 ticks; start the next
+        benchmark::DoNotOptimize(p.frame);
     }
 }
 
@@ -38,9 +34,7 @@ static void CameraRig(benchmark::State& st) {
 }
 
 static double p99(const std::vector<double>& v) {
-    std::vector<double> sorted = v;
-    std::sort(sorted.begin(), sorted.end());
-    return sorted[std::min(sorted.size() - 1, std::size_t(sorted.size() * 0.99))];
+    return bench::summarize(v).p99;
 }
 
 BENCHMARK(TickLogic)->Repetitions(30)->ComputeStatistics("p99", p99)->ReportAggregatesOnly();

@@ -42,9 +42,7 @@ namespace {
 
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                   int width, int height) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(QString::fromLatin1(name));
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = designLabel(parent, QString::fromLatin1(name), text);
     placeControl(l, left, top, width, height);
     return l;
 }
@@ -270,12 +268,7 @@ void TForm1::FormCreate(QObject*) {
     view->resize(design(1000), design(600));
     view->show();
     view->raise();
-    RadioGroup1Items->button(1)->setChecked(true); // its click runs the first tick
-    TrackBar1->setValue(70);
-    ComboBox1->selectItem(0);
-    ComboBox2->selectItem(10);
-    SoundCheckBox->setChecked(false);
-    run->startUpBall();
+    run->startUp();
 }
 
 void TForm1::FormDestroy(QObject*) {}
@@ -294,8 +287,7 @@ void TForm1::Timer1Timer(QObject*) {
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
-    state.camMode = RadioGroup1Items->checkedId();
-    run->Timer1Timer();
+    run->cameraClick(RadioGroup1Items->checkedId());
 }
 
 // The group reports a change of its selection as a click, so a change ticks twice.
@@ -305,20 +297,20 @@ void TForm1::chooseCamera(int item) {
 }
 
 void TForm1::TopClick(QObject*) {
-    chooseCamera(0);
+    chooseCamera(cameraTop);
 }
 
 void TForm1::gouundClick(QObject*) {
-    chooseCamera(1);
+    chooseCamera(cameraGround);
 }
 
 void TForm1::rideClick(QObject*) {
-    chooseCamera(2);
+    chooseCamera(cameraRide);
 }
 
 void TForm1::unClick(QObject*) {
-    state.unitCode = RadioGroup2Items->checkedId() == 0 ? "E" : "M";
-    const bool feet = state.unitCode == "E";
+    state.unitCode = RadioGroup2Items->checkedId() == 0 ? feetCode : metresCode;
+    const bool feet = state.unitCode == feetCode;
     Label7->setText(feet ? QStringLiteral("Feet") : QStringLiteral("Meters"));
     Label10->setText(feet ? QStringLiteral("Feet") : QStringLiteral("Meters"));
     Label11->setText(feet ? QStringLiteral("Feet per second")
@@ -374,6 +366,21 @@ std::string TForm1::heightText() const {
 }
 int TForm1::bouncePosition() const {
     return TrackBar1->value();
+}
+void TForm1::selectCameraItem(int item) {
+    RadioGroup1Items->button(item)->setChecked(true); // raises the group's click
+}
+void TForm1::setBouncePosition(int position) {
+    TrackBar1->setValue(position);
+}
+void TForm1::selectGravityItem(int item) {
+    ComboBox1->selectItem(item);
+}
+void TForm1::selectHeightItem(int item) {
+    ComboBox2->selectItem(item);
+}
+void TForm1::setSoundChecked(bool on) {
+    SoundCheckBox->setChecked(on);
 }
 void TForm1::setGravityText(const std::string& text) {
     ComboBox1->setText(QString::fromStdString(text));

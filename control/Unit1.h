@@ -1,5 +1,5 @@
 #pragma once
-#include "control/BallRun.h"
+#include "core/BallRun.h"
 #include "sound/MediaPlayer.h"
 
 #include <QMainWindow>
@@ -104,6 +104,11 @@ private:
     std::string heightItemText(int index) const override;
     std::string heightText() const override;
     int bouncePosition() const override;
+    void selectCameraItem(int item) override;
+    void setBouncePosition(int position) override;
+    void selectGravityItem(int item) override;
+    void selectHeightItem(int item) override;
+    void setSoundChecked(bool on) override;
     void setGravityText(const std::string& text) override;
     void setHeightText(const std::string& text) override;
     void setHeightReadout(const std::string& text) override;

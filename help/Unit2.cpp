@@ -49,10 +49,8 @@ const HelpLine helpLines[] = {
 };
 
 QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
+    QLabel* l = designLabel(parent, name, text);
     l->setFont(font);
-    l->setTextFormat(Qt::PlainText);
     l->setAccessibleName(text);
     return l;
 }

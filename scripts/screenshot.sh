@@ -6,8 +6,8 @@ cd "$(dirname "$0")/.."
 if [ -z "${SCREENSHOT_DISPLAY:-}" ]; then
     source scripts/deps.sh
     vimbrel_install_deps imagemagick
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-    cmake --build build --target vimbrel >/dev/null
+    cmake --preset release >/dev/null
+    cmake --build --preset release --target vimbrel >/dev/null
     exec env SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1600x1000x24" "$0"
 fi
 cd build

@@ -5,8 +5,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 vimbrel_install_deps
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr >/dev/null
-cmake --build build --target gui_Soak
+cmake --preset release >/dev/null
+cmake --build --preset release --target gui_Soak
 cd build
 export SOAK_SECONDS=${1:-300} SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 if [ -z "${DISPLAY:-}" ]; then

@@ -1,6 +1,6 @@
 #include "view/CgWindow.h"
 
-#include "view/Scene.h"
+#include "gl/PixelFormat.h"
 
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
@@ -8,13 +8,17 @@
 
 namespace vimbrel {
 
+/// The program's one pair of request flags, read by every window's set-up.
+PixelFormatFlags requestFlags;
+
 namespace {
 
 /// The pixel-format request bound to Qt's surface formats on the window's native surface.
 /// Qt fixes a window's format when its native window is made, so "set" creates it.
 class SurfaceFormatTarget : public PixelFormatTarget {
 public:
-    SurfaceFormatTarget(QWidget* widget, QWindow* window) : widget(widget), window(window) {}
+    SurfaceFormatTarget(QWidget* forWidget, QWindow* itsWindow)
+        : widget(forWidget), window(itsWindow) {}
 
     int choosePixelFormat(const PixelFormatDescriptor& r) override {
         QSurfaceFormat f;
@@ -81,13 +85,11 @@ TCGForm::~TCGForm() {
 void TCGForm::createContext() {
     dc = windowHandle(); // the native window is made with the chosen format below
     SurfaceFormatTarget target(this, dc);
-    palette = setupPixelFormat(target);
-    rc = new QOpenGLContext;
+    palette = setupPixelFormat(target, requestFlags);
+    rc = std::make_unique<QOpenGLContext>();
     rc->setFormat(target.chosen);
-    if (!rc->create()) {
-        delete rc;
-        rc = nullptr;
-    }
+    // No context: nothing is reported, and the window's GL calls find none current.
+    if (!rc->create()) rc.reset();
     makeCurrent();
 }
 
@@ -109,7 +111,7 @@ void TCGForm::presentFrame() {
 void TCGForm::releaseContext() {
     if (rc) {
         rc->doneCurrent();
-        delete rc;
+        rc.reset();
     }
     // No palette is ever made on this binding, and the native surface goes with the window.
 }

@@ -3,11 +3,17 @@
 
 #include <chrono>
 #include <cstdint>
+#include <memory>
 
 class QOpenGLContext;
 class QWindow;
 
 namespace vimbrel {
+
+struct PixelFormatFlags;
+/// What the next window set-up asks for (double-buffered RGBA unless changed); each set-up
+/// puts it back.
+extern PixelFormatFlags requestFlags;
 
 /// A top-level window that is an OpenGL drawing surface. It owns its native window, the
 /// context made on it and (where a format needs one, which here is never) a palette. A
@@ -36,11 +42,11 @@ protected:
     void releaseContext();
 
     /// The context, for tests that read the frame back; null when creation failed.
-    QOpenGLContext* context() const { return rc; }
+    QOpenGLContext* context() const { return rc.get(); }
 
 private:
     QWindow* dc = nullptr;        // the native surface
-    QOpenGLContext* rc = nullptr; // null when creation failed
+    std::unique_ptr<QOpenGLContext> rc; // null when creation failed, and once released
     std::uintptr_t palette = 0;   // none on this binding
     std::chrono::steady_clock::time_point firstPresent{};
 };

@@ -1,7 +1,7 @@
 #include "view/MainUnit.h"
 
-#include "view/Scene.h"
-#include "view/SceneGl.h"
+#include "core/Scene.h"
+#include "gl/SceneGl.h"
 #include "widgets/Design.h"
 #include "widgets/ErrorBox.h"
 
@@ -36,12 +36,7 @@ void TFForm::FormCreate(QObject*) {
     // Viewport, clear colour, line width 2.2, and the grid compiled into lists 2 and 3.
     scene_gl::setUpFixedState(viewportWidth, viewportHeight);
     ball = scene_gl::BallShape{10, 15, 15};
-    frame_.ballX = 0;
-    frame_.ballY = 0;
-    frame_.ballZ = 0;
-    frame_.shadowX = 0;
-    frame_.shadowY = 0;
-    frame_.shadowZ = 1;
+    frame_.setAtViewCreation();
 }
 
 void TFForm::paintEvent(QPaintEvent*) {

@@ -1,7 +1,7 @@
 #pragma once
 #include "view/CgWindow.h"
-#include "view/FrameParams.h"
-#include "view/SceneGl.h"
+#include "core/FrameParams.h"
+#include "gl/SceneGl.h"
 
 #include <QImage>
 

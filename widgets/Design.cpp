@@ -2,6 +2,7 @@
 
 #include <QEvent>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -18,6 +19,13 @@ QFont designFont(const QString& family, int pixels) {
     return f;
 }
 
+QLabel* designLabel(QWidget* parent, const QString& name, const QString& text) {
+    auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
+    l->setTextFormat(Qt::PlainText);
+    return l;
+}
+
 void placeControl(QWidget* w, int left, int top, int width, int height) {
     const QSize hint = w->sizeHint();
     w->setGeometry(design(left), design(top), std::max(design(width), hint.width()),
@@ -32,7 +40,7 @@ namespace {
 /// area is placed, the frame's width inside of the corner.
 class FramePlacer : public QObject {
 public:
-    FramePlacer(QWindow* window, QPoint corner) : QObject(window), corner(corner) {
+    FramePlacer(QWindow* window, QPoint outerCorner) : QObject(window), corner(outerCorner) {
         window->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {

@@ -4,6 +4,7 @@
 #include <QRect>
 #include <QString>
 
+class QLabel;
 class QWidget;
 
 namespace vimbrel {
@@ -25,6 +26,9 @@ inline const QString arialFamily = QStringLiteral("Liberation Sans");      // fo
 
 /// A font whose character height is `pixels` at the design's resolution.
 QFont designFont(const QString& family, int pixels);
+
+/// A label named as designed, of plain text: no text it shows is read as markup.
+QLabel* designLabel(QWidget* parent, const QString& name, const QString& text);
 
 /// Places a control at its designed rectangle, widened or heightened where its text needs
 /// more room in the substitute font, so no text is cut.

@@ -2,9 +2,9 @@
 // slider position, unit and camera. Either the set-up raises the overflow, or every real of
 // the run stays finite and in range; a gravity of 0 or more never takes the ball below the
 // ground; a run that ends does so at rest.
-#include "../unit/FakeHost.h"
+#include "support/FakeHost.h"
 
-#include "common/Real.h"
+#include "core/Real.h"
 
 #include <cmath>
 #include <cstdint>

@@ -3,6 +3,7 @@
 #include "control/Unit1.h"
 #include "help/Unit2.h"
 #include "view/MainUnit.h"
+#include "support/ProcessStatus.h"
 #include "widgets/EditCombo.h"
 
 #include <QAction>
@@ -81,11 +82,7 @@ inline QRect outerFrame(QWidget* w) {
 
 /// Resident memory of this process [KiB].
 inline long residentKb() {
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly)) return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
+    return statusKb("VmRSS:");
 }
 
 /// Delivers timer ticks until the run ends or `ms` pass.
@@ -97,7 +94,8 @@ inline bool waitForRest(int ms) {
 /// may wait and look around), then the box is dismissed with OK.
 class BoxWatcher {
 public:
-    explicit BoxWatcher(std::function<void(QMessageBox*)> onBox = {}) : onBox(std::move(onBox)) {
+    explicit BoxWatcher(std::function<void(QMessageBox*)> whenOpen = {})
+        : onBox(std::move(whenOpen)) {
         poll.setInterval(5);
         QObject::connect(&poll, &QTimer::timeout, [this] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

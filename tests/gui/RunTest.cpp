@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "control/BallRun.h"
+#include "core/BallRun.h"
 
 using namespace vimbrel;
 using namespace vimbrel::test;

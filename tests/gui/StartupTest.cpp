@@ -1,6 +1,6 @@
 #include "GuiFixture.h"
 
-#include "control/RunState.h"
+#include "core/RunState.h"
 #include "widgets/Design.h"
 
 using namespace vimbrel;

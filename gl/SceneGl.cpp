@@ -1,6 +1,6 @@
-#include "view/SceneGl.h"
+#include "gl/SceneGl.h"
 
-#include "view/Scene.h"
+#include "core/Scene.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -1,24 +1,27 @@
 #pragma once
-#include "control/BallRun.h"
+// The control window reduced to fields, for the tests and the benchmarks alike.
+#include "core/BallRun.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace vimbrel::test {
 
-/// The control window reduced to fields, with a log of what the run did to it.
+/// The control window reduced to fields, with a log of what the run did to it. As designed:
+/// the timer enabled at 1000 ms, no camera selected, the boxes empty, the slider at 2.
 struct FakeHost : RunHost {
-    bool enabled = false;
+    bool enabled = true;
     int interval = 1000;
     std::string button = "Go", menuItem = "F5=Go";
-    int camera = 1;
+    int camera = -1;
     bool sound = false;
-    int gravityItem = 0;
-    std::string gravityBox = "Earth ( 1 g)";
-    int heightItem = 10;
-    std::string heightBox = "50";
-    int bounce = 70;
+    int gravityItem = -1;
+    std::string gravityBox;
+    int heightItem = -1;
+    std::string heightBox;
+    int bounce = 2;
     std::string edit1, edit2;
     int frames = 0;
     FrameParams lastFrame;
@@ -26,11 +29,14 @@ struct FakeHost : RunHost {
     std::string openError; ///< thrown by openSound when not empty
     int plays = 0, closes = 0;
     std::vector<std::string> log;
+    bool logging = true; ///< off for benchmarks, whose runs would grow the log without end
+    /// The camera group's click, as the toolkit raises it for a changed selection.
+    std::function<void(int)> cameraClicked;
 
     bool timerEnabled() const override { return enabled; }
     void setTimerEnabled(bool on) override {
         enabled = on;
-        log.push_back(on ? "enable" : "disable");
+        note(on ? "enable" : "disable");
     }
     int timerInterval() const override { return interval; }
     void setTimerInterval(int ms) override { interval = ms; }
@@ -48,16 +54,31 @@ struct FakeHost : RunHost {
     int bouncePosition() const override { return bounce; }
     void setGravityText(const std::string& t) override {
         gravityBox = t;
-        log.push_back("gravity text");
+        note("gravity text");
     }
     void setHeightText(const std::string& t) override {
         heightBox = t;
-        log.push_back("height text");
+        note("height text");
     }
+    void selectCameraItem(int item) override {
+        if (item == camera) return; // choosing the selected item raises nothing
+        camera = item;
+        if (cameraClicked) cameraClicked(item);
+    }
+    void setBouncePosition(int position) override { bounce = position; }
+    void selectGravityItem(int item) override {
+        gravityItem = item;
+        gravityBox = gravityItems.at(item);
+    }
+    void selectHeightItem(int item) override {
+        heightItem = item;
+        heightBox = heightItems.at(item);
+    }
+    void setSoundChecked(bool on) override { sound = on; }
     void setHeightReadout(const std::string& t) override { edit1 = t; }
     void setVelocityReadout(const std::string& t) override { edit2 = t; }
     void openSound(const std::string& name) override {
-        log.push_back("open " + name);
+        note("open " + name);
         soundOpen = false;
         if (!openError.empty()) throw std::runtime_error(openError);
         soundOpen = true;
@@ -73,7 +94,7 @@ struct FakeHost : RunHost {
     void remoteFrame(const FrameParams& f) override {
         ++frames;
         lastFrame = f;
-        log.push_back("frame");
+        note("frame");
     }
 
     /// Types text into a box: the box then has no selected item.
@@ -85,6 +106,11 @@ struct FakeHost : RunHost {
         heightItem = -1;
         heightBox = std::move(t);
     }
+
+private:
+    void note(std::string event) {
+        if (logging) log.push_back(std::move(event));
+    }
 };
 
 /// The program as it stands when start-up ends: the state, the view's frame and the window.
@@ -95,14 +121,9 @@ struct StartedProgram {
     BallRun run{state, frame, host};
 
     StartedProgram() {
-        // As the control window does it: the timer as designed, the Ground camera's click,
-        // the controls' start values, then the ball.
-        host.enabled = true;
-        host.interval = 1000;
+        host.cameraClicked = [this](int item) { run.cameraClick(item); };
         startUpConstants(state);
-        state.camMode = 1;
-        run.Timer1Timer();
-        run.startUpBall();
+        run.startUp();
         host.log.clear();
         host.frames = 0;
     }

@@ -1,4 +1,4 @@
-#include "control/RunState.h"
+#include "core/RunState.h"
 
 namespace vimbrel {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Real.h"
+#include "core/Real.h"
 
 namespace vimbrel {
 
@@ -11,11 +11,19 @@ struct FrameParams {
     Real ballX, ballY, ballZ;       ///< ball centre
     Real shadowX, shadowY, shadowZ; ///< shadow disc centre
 
-    /// As the view sets them at its creation: eye and aim untouched, the shadow just above
-    /// the ground.
+    /// As the view sets them at its creation: the ball at the origin, the shadow just above
+    /// the ground; eye and aim are left as they are.
+    void setAtViewCreation() {
+        ballX = 0;
+        ballY = 0;
+        ballZ = 0;
+        shadowX = 0;
+        shadowY = 0;
+        shadowZ = 1;
+    }
     static FrameParams atViewCreation() {
         FrameParams f;
-        f.shadowZ = 1;
+        f.setAtViewCreation();
         return f;
     }
 };

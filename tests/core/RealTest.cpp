@@ -1,4 +1,4 @@
-#include "common/Real.h"
+#include "core/Real.h"
 
 #include <gtest/gtest.h>
 

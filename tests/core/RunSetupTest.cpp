@@ -1,6 +1,6 @@
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 
-#include "common/NumberText.h"
+#include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 
@@ -174,9 +174,9 @@ TEST_F(RunSetup, TypedGravityIsUsedOverThePresetOnceEdited) {
     EXPECT_EQ(host.gravityBox, "35.000");
 }
 
-// An overflow stops the set-up at the failing step: the captions already read Stop, the timer
-// stays disabled, the steps before keep their new values and the steps after never ran.
-TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsAtStepFive) {
+// An overflow stops the set-up where it arises: the captions already read Stop, the timer
+// stays disabled, what was set before keeps its new value and nothing after it is done.
+TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsBeforeTheHeightIsRead) {
     host.typeGravity("1e37");
     state.soundOn = true;
     EXPECT_THROW(run.Button1Click(), FloatOverflow);
@@ -184,13 +184,13 @@ TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsAtStepFive) {
     EXPECT_EQ(host.menuItem, "F5=Stop");
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(host.interval, 10);
-    EXPECT_FALSE(state.soundOn) << "step 3 ran";
-    EXPECT_EQ(state.grav, 1e37) << "step 4 ran, step 5 did not store";
-    EXPECT_EQ(host.gravityBox, "1e37") << "step 10 never ran";
+    EXPECT_FALSE(state.soundOn) << "the sound option was read";
+    EXPECT_EQ(state.grav, 1e37) << "the typed gravity was read, its 32-fold not stored";
+    EXPECT_EQ(host.gravityBox, "1e37") << "the gravity was not written back";
     EXPECT_EQ(state.startHt, 50.0);
 }
 
-TEST_F(RunSetup, HeightAboveTheRangeStopsAtStepSix) {
+TEST_F(RunSetup, HeightAboveTheRangeStopsWithTheGravitySet) {
     host.typeHeight("2e38");
     EXPECT_THROW(run.Button1Click(), FloatOverflow);
     EXPECT_EQ(state.grav, 32.0);
@@ -199,12 +199,12 @@ TEST_F(RunSetup, HeightAboveTheRangeStopsAtStepSix) {
     EXPECT_FALSE(host.enabled);
 }
 
-TEST_F(RunSetup, MetricHeightWhoseConversionOverflowsStopsAtStepEight) {
+TEST_F(RunSetup, MetricHeightWhoseConversionOverflowsStopsBeforeTheBounciness) {
     state.unitCode = "M";
     host.typeHeight("1e38");
     EXPECT_THROW(run.Button1Click(), FloatOverflow);
     EXPECT_EQ(state.startHt, 1e38);
-    EXPECT_EQ(state.bounceFac, 0.0) << "step 9 never ran";
+    EXPECT_EQ(state.bounceFac, 0.0) << "the slider was not read";
     EXPECT_FALSE(host.enabled);
 }
 
@@ -212,9 +212,9 @@ TEST_F(RunSetup, HeightWhoseTenfoldOverflowsStopsInTheFirstTick) {
     host.typeHeight("1e38");
     EXPECT_THROW(run.Button1Click(), FloatOverflow);
     EXPECT_EQ(host.gravityBox, "1.000");
-    EXPECT_EQ(host.heightBox.substr(0, 10), "9999999999") << "steps 10 and 11 ran";
+    EXPECT_EQ(host.heightBox.substr(0, 10), "9999999999") << "both boxes were written back";
     EXPECT_EQ(state.ht, 1e38);
-    EXPECT_EQ(state.delayLeft, 0) << "step 20 never ran";
+    EXPECT_EQ(state.delayLeft, 0) << "the hold was not armed";
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(host.button, "Stop");
     EXPECT_EQ(host.frames, 0);

@@ -1,5 +1,5 @@
 #pragma once
-#include "view/FrameParams.h"
+#include "core/FrameParams.h"
 
 struct GLUquadric;
 

@@ -1,36 +1,10 @@
 #pragma once
-#include <array>
+// The pixel-format request of a GL window and its palette rule, as the window system's
+// pixel-format calls see them; the GL window binds them to the real window system.
 #include <cstdint>
-#include <span>
 #include <vector>
 
 namespace vimbrel {
-
-// ---- The static scene, in scene units (tenths of a foot), Z up -------------------------------
-
-struct Point3 {
-    float x, y, z;
-};
-struct Segment {
-    Point3 from, to;
-};
-
-/// Far end of the ladder rails and the wall lines [scene units].
-constexpr int gridFar = 100000;
-
-/// Display list 2: lane edges, start line, height rungs, distance lines, ladder rails, posts.
-std::span<const Segment> groundMarks();
-/// Display list 3: the wall lines along the far lane edge.
-std::span<const Segment> wallLines();
-
-/// A ground field drawn with glRectf in the plane Z = 0.
-struct GroundField {
-    float red, green, blue;
-    float x1, y1, x2, y2;
-};
-extern const std::array<GroundField, 2> groundFields;
-
-// ---- The pixel-format request of a GL window and its palette rule ----------------------------
 
 /// The window system's 40-byte pixel format record, as the GL window fills it.
 struct PixelFormatDescriptor {
@@ -62,9 +36,12 @@ constexpr std::uint8_t PFD_TYPE_RGBA = 0;
 constexpr std::uint8_t PFD_TYPE_COLORINDEX = 1;
 constexpr std::uint8_t PFD_MAIN_PLANE = 0;
 
-/// What the next window set-up asks for; each set-up puts both back to these defaults.
-extern bool wantDoubleBuffer; // true
-extern bool wantColorIndex;   // false
+/// What the next window set-up asks for; each set-up puts both back to these defaults, so
+/// another request applies to one window only.
+struct PixelFormatFlags {
+    bool wantDoubleBuffer = true;
+    bool wantColorIndex = false;
+};
 
 struct PaletteEntry {
     std::uint8_t peRed = 0, peGreen = 0, peBlue = 0, peFlags = 0;
@@ -87,13 +64,13 @@ public:
 };
 
 /// The request, from the two flags.
-PixelFormatDescriptor pixelFormatRequest();
+PixelFormatDescriptor pixelFormatRequest(const PixelFormatFlags& flags);
 /// The palette for a described format that needs one: 2^cColorBits entries spreading each
 /// channel's bits over 0..255. A channel of 0 bits reads 0. Empty for formats of more than
 /// 16 colour bits, which no palette display has.
 LogPalette paletteFor(const PixelFormatDescriptor& described);
 /// Chooses, sets and describes the format, makes the palette when the format needs one, and
 /// resets the request flags. Returns the palette handle, or 0.
-std::uintptr_t setupPixelFormat(PixelFormatTarget& dc);
+std::uintptr_t setupPixelFormat(PixelFormatTarget& dc, PixelFormatFlags& flags);
 
 } // namespace vimbrel

@@ -1,12 +1,12 @@
-#include "control/BallRun.h"
+#include "core/BallRun.h"
 
-#include "common/NumberText.h"
+#include "core/NumberText.h"
 
 namespace vimbrel {
 
 namespace {
 bool isFeet(std::string_view unitCode) {
-    return unitCode == "E";
+    return unitCode == feetCode;
 }
 } // namespace
 
@@ -20,7 +20,21 @@ std::string velocityReadout(double vel, std::string_view unitCode) {
 
 void startUpConstants(RunState& s) {
     s.startDelay = 2;
-    s.unitCode = "E";
+    s.unitCode = feetCode;
+}
+
+void BallRun::startUp() {
+    host.selectCameraItem(cameraGround); // its click runs the first tick, on the zero state
+    host.setBouncePosition(70);
+    host.selectGravityItem(0);
+    host.selectHeightItem(10);
+    host.setSoundChecked(false);
+    startUpBall();
+}
+
+void BallRun::cameraClick(int item) {
+    s.camMode = item;
+    Timer1Timer();
 }
 
 void BallRun::startUpBall() {
@@ -29,7 +43,7 @@ void BallRun::startUpBall() {
     f.ballX = 0;
     f.ballZ = 500;
     f.ballY = 50;
-    s.ht = f.ballZ * 0.1;
+    s.ht = f.ballZ * (1 / sceneUnitsPerFoot);
     s.startHt = 50;
     s.delayLeft = 0;
     Timer1Timer();
@@ -56,7 +70,7 @@ void BallRun::Timer1Start() {
         s.grav = s.gravTable[gravityIndex];
     else
         s.grav = textToNumber(host.gravityText());
-    s.grav = s.grav * 32; // g to ft/s^2
+    s.grav = s.grav * feetPerSecondSquaredPerG;
 
     const int heightIndex = host.heightIndex();
     s.startHt =
@@ -68,7 +82,7 @@ void BallRun::Timer1Start() {
     if (s.bounceFac > 0.98) s.bounceFac = 0.98;
     if (s.bounceFac < 0) s.bounceFac = 0;
 
-    host.setGravityText(fixedText(s.grav * 0.03125, 5, 3));
+    host.setGravityText(fixedText(s.grav * (1 / feetPerSecondSquaredPerG), 5, 3)); // in g
     host.setHeightText(
         fixedText(isFeet(s.unitCode) ? double(s.startHt) : s.startHt * feetToMetres, 9, 0));
 
@@ -105,7 +119,7 @@ void BallRun::Timer1Timer() {
             if (host.timerEnabled()) s.delayLeft = s.delayLeft - 1;
         } else {
             if (host.timerEnabled()) physicsStep();
-            f.ballZ = s.ht * 10;
+            f.ballZ = s.ht * sceneUnitsPerFoot;
             if (host.timerEnabled()) f.ballX = f.ballX + s.xStep;
         }
         writeReadouts();
@@ -154,15 +168,15 @@ void BallRun::writeReadouts() {
 
 void placeCamera(const RunState& s, FrameParams& f) {
     switch (s.camMode) {
-    case 0: // Top: fixed behind the launch point, a little above the drop height
+    case cameraTop: // Top: fixed behind the launch point, a little above the drop height
         f.eyeX = s.launchX - 75;
         f.eyeY = -20;
-        f.eyeZ = s.startHt * 10 + 50 + s.startHt * 0.01;
+        f.eyeZ = s.startHt * sceneUnitsPerFoot + 50 + s.startHt * 0.01;
         f.aimX = f.ballX + 200;
         f.aimY = 0;
         f.aimZ = f.ballZ * 0.9;
         break;
-    case 1: // Ground: low beside the lane, following at half the ball's speed
+    case cameraGround: // Ground: low beside the lane, following at half the ball's speed
         f.eyeX = f.ballX * 0.5 + 250;
         f.eyeY = -300 - s.startHt * 0.2;
         f.eyeZ = 60;
@@ -177,7 +191,7 @@ void placeCamera(const RunState& s, FrameParams& f) {
         else
             f.aimZ = 280;
         break;
-    case 2: // Ride it!: travels with the ball
+    case cameraRide: // Ride it!: travels with the ball
         f.eyeX = f.ballX - 75;
         f.eyeY = -20;
         f.eyeZ = f.ballZ + 50 + f.ballZ * 0.01;
@@ -188,7 +202,7 @@ void placeCamera(const RunState& s, FrameParams& f) {
     default:
         break;
     }
-    f.shadowX = s.camMode == 1 ? f.ballX + 5 : f.ballX - 10;
+    f.shadowX = s.camMode == cameraGround ? f.ballX + 5 : f.ballX - 10;
     f.shadowY = f.ballZ * 0.75 + 50;
     f.shadowZ = 1;
 }

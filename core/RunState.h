@@ -1,5 +1,5 @@
 #pragma once
-#include "common/Real.h"
+#include "core/Real.h"
 
 #include <array>
 #include <string>
@@ -9,6 +9,13 @@ namespace vimbrel {
 
 constexpr int gravityItemCount = 67;
 constexpr int heightItemCount = 23;
+
+/// The values of camMode: the item indexes of the camera group.
+enum CameraItem : int { cameraTop = 0, cameraGround = 1, cameraRide = 2 };
+
+/// The values of unitCode: "E" is feet; every other value counts as metres.
+inline constexpr std::string_view feetCode = "E";
+inline constexpr std::string_view metresCode = "M";
 
 /// The variables of a run, one instance for the whole program. All zero before start-up.
 struct RunState {
@@ -23,7 +30,7 @@ struct RunState {
     Real ht;              ///< current height of the ball's centre [ft]
     Real launchX;         ///< ball X at the run start [scene units]
     bool soundOn = false; ///< bounce sound wanted for this run
-    int camMode = 0;      ///< 0 Top, 1 Ground, 2 Ride it!
+    int camMode = 0;      ///< a CameraItem: 0 Top, 1 Ground, 2 Ride it!
     int startDelay = 0;   ///< hold ticks at the start of every run
     int delayLeft = 0;    ///< hold ticks still to wait
     std::string unitCode; ///< "E" feet; any other value metres

@@ -1,6 +1,6 @@
 #pragma once
-#include "control/RunState.h"
-#include "view/FrameParams.h"
+#include "core/RunState.h"
+#include "core/FrameParams.h"
 
 #include <string>
 #include <string_view>
@@ -34,6 +34,15 @@ public:
     virtual void setGravityText(const std::string& text) = 0;
     virtual void setHeightText(const std::string& text) = 0;
 
+    // Start-up's settings of the controls. Like every change the program makes they raise
+    // no change event, except the camera group's selection, which raises the group's click
+    // (BallRun::cameraClick) when it changes the selected item.
+    virtual void selectCameraItem(int item) = 0;
+    virtual void setBouncePosition(int position) = 0;
+    virtual void selectGravityItem(int item) = 0;
+    virtual void selectHeightItem(int item) = 0;
+    virtual void setSoundChecked(bool on) = 0;
+
     // Edit1 and Edit2.
     virtual void setHeightReadout(const std::string& text) = 0;
     virtual void setVelocityReadout(const std::string& text) = 0;
@@ -49,28 +58,39 @@ public:
 
 /// Tick interval of a run [ms].
 constexpr int tickInterval = 10;
-/// Metric heights: feet = metres x 3.02, and back by its reciprocal.
+/// Gravity: one g is 32 ft/s^2.
+constexpr double feetPerSecondSquaredPerG = 32;
+/// Scene units are tenths of a foot.
+constexpr double sceneUnitsPerFoot = 10;
+/// Metric heights: feet = metres x 3.02 (not 3.2808), and back by its reciprocal,
+/// 0.33112582781456956.
 constexpr double metresToFeet = 3.02;
-constexpr double feetToMetres = 0.33112582781456956;
+constexpr double feetToMetres = 1 / metresToFeet;
 
 /// The ball's rules: run start and stop, the tick and the camera rig, on the one run state
 /// and frame. Each function follows its handler's steps in order and throws where an error
 /// arises, so a failure leaves the earlier steps done.
 class BallRun {
 public:
-    BallRun(RunState& state, FrameParams& frame, RunHost& host) : s(state), f(frame), host(host) {}
+    BallRun(RunState& state, FrameParams& frame, RunHost& runHost)
+        : s(state), f(frame), host(runHost) {}
 
     void Button1Click(); ///< Go/Stop toggle
     void Timer1Start();  ///< run set-up; only while the timer is disabled
     void Timer1End();    ///< end of a run that came to rest
     void restart();      ///< newGrav and newHt: a change always starts a fresh run
     void Timer1Timer();  ///< one tick
+    /// The camera group's click: the selected item becomes the camera, and a tick shows it.
+    void cameraClick(int item);
 
-    /// Start-up, once the controls are set: the presets, the ball hanging at 50 ft, and an
-    /// idle tick that draws it.
-    void startUpBall();
+    /// Start-up once the view exists (startUpConstants came first): the Ground camera, whose
+    /// click runs the first tick, the controls' start values, the presets, and the ball
+    /// hanging at 50 ft, drawn by an idle tick. The window, the tests and the benchmarks all
+    /// start this way.
+    void startUp();
 
 private:
+    void startUpBall();
     void physicsStep();
     void writeReadouts();
 

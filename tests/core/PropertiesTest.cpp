@@ -1,6 +1,6 @@
 // Every preset above zero, from every height item, at the slider's low, default and high
 // ends, comes to rest within a bounded number of ticks, readouts at zero.
-#include "FakeHost.h"
+#include "support/FakeHost.h"
 
 #include <gtest/gtest.h>
 
