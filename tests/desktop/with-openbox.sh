@@ -5,29 +5,56 @@
 set -euo pipefail
 tmp=$(mktemp -d)
 wm="" xvfb=""
+
+# Ends a process, forcibly if it does not go within two seconds.
+stop() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.02; done
+    kill -9 "$1" 2>/dev/null || true
+}
 cleanup() {
-    [ -n "$wm" ] && kill "$wm" 2>/dev/null
-    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
-    wait 2>/dev/null
+    stop "$wm"
+    stop "$xvfb"
     rm -rf "$tmp"
 }
 trap cleanup EXIT
 
-# -displayfd picks a free display itself, so several of these can run side by side.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 250); do [ -s "$tmp/display" ] && break; sleep 0.02; done
-[ -s "$tmp/display" ] || { cat "$tmp/xvfb.log" >&2; echo "with-openbox: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=":$(cat "$tmp/display")"
+answers() { xprop -root "$@" >/dev/null 2>&1; }
 
-openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
-wm=$!
-# Ready once it has claimed the screen.
-for _ in $(seq 250); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.02
+# Starts a server and the window manager on it; false when either does not come up.
+start() {
+    stop "$wm"
+    stop "$xvfb"
+    wm="" xvfb=""
+    : >"$tmp/display"
+    # -displayfd picks a free display itself, so several of these can run side by side.
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    xvfb=$!
+    for _ in $(seq 250); do [ -s "$tmp/display" ] && break; sleep 0.02; done
+    [ -s "$tmp/display" ] || return 1
+    export DISPLAY=":$(head -n 1 "$tmp/display")"
+    for _ in $(seq 250); do answers && break; sleep 0.02; done
+    answers || return 1
+    openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
+    wm=$!
+    # Ready once it has claimed the screen.
+    for _ in $(seq 250); do
+        xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+        kill -0 "$wm" 2>/dev/null || return 1
+        sleep 0.02
+    done
+    return 1
+}
+
+started=false
+for _ in 1 2 3; do
+    if start; then started=true; break; fi
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { cat "$tmp/openbox.log" >&2; echo "with-openbox: openbox did not start" >&2; exit 1; }
+if ! $started; then
+    cat "$tmp/xvfb.log" "$tmp/openbox.log" >&2 2>/dev/null || true
+    echo "with-openbox: no X server with openbox came up" >&2
+    exit 1
+fi
 
 "$@"

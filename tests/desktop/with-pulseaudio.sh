@@ -6,10 +6,16 @@
 set -euo pipefail
 dir=$(mktemp -d)
 chmod 0700 "$dir"
+# Ends a process, forcibly if it does not go within two seconds.
+stop() {
+    [ -n "$1" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.02; done
+    kill -9 "$1" 2>/dev/null || true
+}
 server=""
 cleanup() {
-    [ -n "$server" ] && kill "$server" 2>/dev/null
-    wait 2>/dev/null
+    stop "$server"
     rm -rf "$dir"
 }
 trap cleanup EXIT
