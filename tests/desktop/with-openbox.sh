@@ -6,13 +6,7 @@ set -euo pipefail
 tmp=$(mktemp -d)
 wm="" xvfb=""
 
-# Ends a process, forcibly if it does not go within two seconds.
-stop() {
-    [ -n "$1" ] || return 0
-    kill "$1" 2>/dev/null || return 0
-    for _ in $(seq 100); do kill -0 "$1" 2>/dev/null || return 0; sleep 0.02; done
-    kill -9 "$1" 2>/dev/null || true
-}
+source "$(dirname "$0")/stop.sh"
 cleanup() {
     stop "$wm"
     stop "$xvfb"

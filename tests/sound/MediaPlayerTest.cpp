@@ -320,6 +320,20 @@ protected:
         waitMs(200);
     }
 
+    /// The open error of "bounce.wav" with the given fallback folder.
+    std::string openErrorWith(const fs::path& fallback) {
+        MediaPlayer p;
+        p.setFileName("bounce.wav");
+        p.setFallbackFolder(fallback.string());
+        try {
+            p.open();
+        } catch (const MediaError& e) {
+            return e.what();
+        }
+        ADD_FAILURE() << "opened";
+        return {};
+    }
+
     fs::path previous;
     const Bytes ours = tone(22050, 1, 16, 0.05), users = tone(11025, 1, 16, 0.05);
 };
@@ -342,42 +356,19 @@ TEST_F(InstalledSound, DataFolderWhenTheCurrentFolderHasNone) {
 TEST_F(InstalledSound, AnythingOfThatNameHereWins) {
     fs::create_directory(dir / "here" / "bounce.wav");
     writeFile(dir / "share" / "bounce.wav", waveFile(22050, 1, 16, ours));
-    MediaPlayer p;
-    p.setFileName("bounce.wav");
-    p.setFallbackFolder((dir / "share").string());
-    try {
-        p.open();
-        FAIL() << "opened";
-    } catch (const MediaError& e) {
-        EXPECT_NE(std::string(e.what()).find("it is a folder"), std::string::npos) << e.what();
-    }
+    const std::string message = openErrorWith(dir / "share");
+    EXPECT_NE(message.find("it is a folder"), std::string::npos) << message;
 }
 
 TEST_F(InstalledSound, MissingEverywhereNamesEveryFolderLookedIn) {
-    MediaPlayer p;
-    p.setFileName("bounce.wav");
-    p.setFallbackFolder((dir / "share").string());
-    try {
-        p.open();
-        FAIL() << "opened";
-    } catch (const MediaError& e) {
-        EXPECT_EQ(std::string(e.what()), "The sound file \"bounce.wav\" is missing from the folder " +
-                                             (dir / "here").string() + " and from " +
-                                             (dir / "share").string());
-    }
+    EXPECT_EQ(openErrorWith(dir / "share"),
+              "The sound file \"bounce.wav\" is missing from the folder " + (dir / "here").string() +
+                  " and from " + (dir / "share").string());
 }
 
 TEST_F(InstalledSound, NoDataFolderReportsTheCurrentFolderAsBefore) {
-    MediaPlayer p;
-    p.setFileName("bounce.wav");
-    p.setFallbackFolder((dir / "no-such-folder").string());
-    try {
-        p.open();
-        FAIL() << "opened";
-    } catch (const MediaError& e) {
-        EXPECT_EQ(std::string(e.what()),
-                  "The sound file \"bounce.wav\" is missing from the folder " + (dir / "here").string());
-    }
+    EXPECT_EQ(openErrorWith(dir / "no-such-folder"),
+              "The sound file \"bounce.wav\" is missing from the folder " + (dir / "here").string());
 }
 
 // No sound server and no sound card: ALSA with nothing configured has no device at all.
