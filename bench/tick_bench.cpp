@@ -10,7 +10,7 @@ using namespace vimbrel;
 
 static void TickLogic(benchmark::State& st) {
     test::StartedProgram p;
-    p.host.logging = false;
+    p.host.recording = false;
     p.run.Button1Click();
     for (auto _ : st) {
         p.run.Timer1Timer();

@@ -29,7 +29,9 @@ struct FakeHost : RunHost {
     std::string openError; ///< thrown by openSound when not empty
     int plays = 0, closes = 0;
     std::vector<std::string> log;
-    bool logging = true; ///< off for benchmarks, whose runs would grow the log without end
+    /// Off for benchmarks: the readout texts and the log are then not kept, so a tick costs
+    /// what the core costs (and the log does not grow without end).
+    bool recording = true;
     /// The camera group's click, as the toolkit raises it for a changed selection.
     std::function<void(int)> cameraClicked;
 
@@ -75,8 +77,12 @@ struct FakeHost : RunHost {
         heightBox = heightItems.at(item);
     }
     void setSoundChecked(bool on) override { sound = on; }
-    void setHeightReadout(const std::string& t) override { edit1 = t; }
-    void setVelocityReadout(const std::string& t) override { edit2 = t; }
+    void setHeightReadout(const std::string& t) override {
+        if (recording) edit1 = t;
+    }
+    void setVelocityReadout(const std::string& t) override {
+        if (recording) edit2 = t;
+    }
     void openSound(const std::string& name) override {
         note("open " + name);
         soundOpen = false;
@@ -109,7 +115,7 @@ struct FakeHost : RunHost {
 
 private:
     void note(std::string event) {
-        if (logging) log.push_back(std::move(event));
+        if (recording) log.push_back(std::move(event));
     }
 };
 
