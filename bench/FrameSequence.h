@@ -12,8 +12,8 @@ inline std::vector<FrameParams> frameSequence(std::size_t count) {
     std::vector<FrameParams> frames;
     frames.reserve(count + 100);
     test::StartedProgram p;
-    p.host.recording = false;
     while (frames.size() < count) {
+        p.host.log.clear();
         p.host.camera = (p.host.camera + 1) % 3;
         p.run.Button1Click();
         frames.push_back(p.host.lastFrame);

@@ -29,8 +29,8 @@ struct FakeHost : RunHost {
     std::string openError; ///< thrown by openSound when not empty
     int plays = 0, closes = 0;
     std::vector<std::string> log;
-    /// Off for benchmarks: the readout texts and the log are then not kept, so a tick costs
-    /// what the core costs (and the log does not grow without end).
+    /// Off for the tick benchmark: readout texts, frames and the log are then not kept, so a
+    /// tick costs what the core costs (and the log does not grow without end).
     bool recording = true;
     /// The camera group's click, as the toolkit raises it for a changed selection.
     std::function<void(int)> cameraClicked;
@@ -99,6 +99,7 @@ struct FakeHost : RunHost {
     }
     void remoteFrame(const FrameParams& f) override {
         ++frames;
+        if (!recording) return;
         lastFrame = f;
         note("frame");
     }
@@ -114,8 +115,8 @@ struct FakeHost : RunHost {
     }
 
 private:
-    void note(std::string event) {
-        if (recording) log.push_back(std::move(event));
+    void note(std::string_view event) {
+        if (recording) log.emplace_back(event);
     }
 };
 
