@@ -292,7 +292,7 @@ void TForm1::RadioGroup1Click(QObject*) {
 
 // The group reports a change of its selection as a click, so a change ticks twice.
 void TForm1::chooseCamera(int item) {
-    RadioGroup1Items->button(item)->setChecked(true);
+    selectCameraItem(item);
     RadioGroup1Click(RadioGroup1);
 }
 
