@@ -100,6 +100,11 @@ void BallRun::Timer1Start() {
     if (s.soundOn) host.openSound("bounce.wav");
 }
 
+void BallRun::endRun() {
+    Timer1End();
+    if (s.soundOn) host.closeSound();
+}
+
 void BallRun::Timer1End() {
     host.setGoCaptions("Go", "F5=Go");
     host.setTimerEnabled(false);
@@ -128,10 +133,7 @@ void BallRun::Timer1Timer() {
     } catch (const FloatOverflow&) {
         // Left running, the next tick would overflow again, every 10 ms: end the run first,
         // as a run that comes to rest ends.
-        if (host.timerEnabled()) {
-            Timer1End();
-            if (s.soundOn) host.closeSound();
-        }
+        if (host.timerEnabled()) endRun();
         throw;
     }
 }
@@ -155,8 +157,7 @@ void BallRun::physicsStep() {
         s.falling = true;
         if (s.ht < 0.001) {
             s.ht = 0;
-            Timer1End();
-            if (s.soundOn) host.closeSound();
+            endRun();
         }
     }
 }

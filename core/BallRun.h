@@ -92,6 +92,8 @@ public:
 private:
     void startUpBall();
     void physicsStep();
+    /// The end of a run from inside the tick: Timer1End, then the sound closed.
+    void endRun();
     void writeReadouts();
 
     RunState& s;
