@@ -2,7 +2,6 @@
 #include "widgets/Icon.h"
 
 #include <QFile>
-#include <QGuiApplication>
 
 #include <cstdio>
 
@@ -11,8 +10,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_icon OUTPUT_FOLDER\n");
         return 2;
     }
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    // Painting shapes into a QImage needs no application object, hence no platform plugin
+    // and no runtime folder.
     const QString dir = QString::fromLocal8Bit(argv[1]);
     QFile svg(dir + "/vimbrel.svg");
     if (!svg.open(QIODevice::WriteOnly)) return 1;
