@@ -11,24 +11,71 @@ vimbrel_packages=(
 
 # What the tests add: a window manager, a Wayland compositor with Qt's Wayland plugin, the X
 # tools that read window places, the locales, a sound server and its recorder, Debian's
-# package checker.
+# package checker, and python3 (the package-install step's test holds apt's lock with it).
 vimbrel_test_packages=(
     clang libclang-rt-14-dev
     openbox x11-utils weston qt6-wayland locales
-    pulseaudio pulseaudio-utils lintian
+    pulseaudio pulseaudio-utils lintian python3
 )
+# Installed without what they recommend (a whole packaging tool chest): hardening-check.
+vimbrel_test_packages_bare=(devscripts)
 
-vimbrel_install_deps() {
-    local missing=()
-    for p in "${vimbrel_packages[@]}" "$@"; do
-        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+# Which of the packages are not installed. One whose triggers are still to run (another
+# apt's, say) is installed: its files are all there.
+vimbrel_missing_packages() {
+    local p
+    for p in "$@"; do
+        case "$(dpkg-query -W -f='${db:Status-Abbrev}' "$p" 2>/dev/null)" in
+        # The second letter is the state: installed, triggers-pending, triggers-awaited.
+        ?[itW]*) ;;
+        *) echo "$p" ;;
+        esac
     done
+}
+
+# apt-get as root, waiting up to VIMBREL_APT_WAIT seconds (300) while another apt or dpkg,
+# such as a desktop's unattended upgrades, holds the package manager's lock.
+vimbrel_apt_get() {
+    local sudo=() waited=0 bound=${VIMBREL_APT_WAIT:-300} log
+    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
+    log=$(mktemp)
+    while ! "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get "$@" 2>"$log"; do
+        if ! grep -q "Could not get lock\|Unable to lock\|Unable to acquire" "$log"; then
+            cat "$log" >&2
+            rm -f "$log"
+            return 1
+        fi
+        if [ "$waited" -ge "$bound" ]; then
+            cat "$log" >&2
+            echo "Gave up after ${bound} s: another program still holds the package manager's lock." >&2
+            rm -f "$log"
+            return 1
+        fi
+        echo "Waiting for the package manager: another program holds its lock (${waited} s of ${bound} s)" >&2
+        sleep 5
+        waited=$((waited + 5))
+    done
+    cat "$log" >&2
+    rm -f "$log"
+}
+
+vimbrel_apt_updated=false
+# Installs those of the build's packages and of the given ones that are missing; with
+# --no-install-recommends first, only the given ones, without what they recommend.
+vimbrel_install_deps() {
+    local missing options=()
+    if [ "${1:-}" = --no-install-recommends ]; then
+        options=("$1")
+        shift
+        mapfile -t missing < <(vimbrel_missing_packages "$@")
+    else
+        mapfile -t missing < <(vimbrel_missing_packages "${vimbrel_packages[@]}" "$@")
+    fi
     [ ${#missing[@]} -eq 0 ] && return 0
     echo "Installing: ${missing[*]}"
-    local sudo=()
-    [ "$(id -u)" -ne 0 ] && sudo=(sudo)
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -qq
-    "${sudo[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}"
+    $vimbrel_apt_updated || vimbrel_apt_get update -qq
+    vimbrel_apt_updated=true
+    vimbrel_apt_get install -y -qq "${options[@]}" "${missing[@]}"
 }
 
 # Generates a locale the tests run in (a decimal comma: de_DE.UTF-8) unless it is there.
