@@ -1,40 +1,47 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Vimbrel and every test into build/, and runs them all
-# headless (its own Xvfb when there is no display). Exits non-zero on any failure.
+# headless, on X servers of their own whatever DISPLAY says (VIMBREL_WATCH=1 shows the
+# windows on your own display instead). Exits non-zero on any failure.
 #   1. the fuzz targets, briefly (build/fuzz, clang's libFuzzer)
 #   2. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan)
 #   3. the whole suite of the Release build, with the package checks (build)
 # The window tests run on that Xvfb, again under openbox on X servers of their own, and under
 # a headless weston; one runs in de_DE.UTF-8.
+# With arguments, builds Release only and hands them to ctest:
+#   ./test.sh -L nodisplay      one group (labels: nodisplay, window, desktop, package)
+#   ./test.sh -R '^gui_Run$'    one test
 set -euo pipefail
 cd "$(dirname "$0")"
-if [ -z "${DISPLAY:-}" ]; then
-    source scripts/deps.sh
-    vimbrel_install_deps "${vimbrel_test_packages[@]}"
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
-fi
 source scripts/deps.sh
 vimbrel_install_deps "${vimbrel_test_packages[@]}"
+vimbrel_install_deps --no-install-recommends "${vimbrel_test_packages_bare[@]}"
+if [ -z "${VIMBREL_WATCH:-}" ] && [ -z "${VIMBREL_TEST_XVFB:-}" ]; then
+    # A desktop's Wayland compositor is not ours either.
+    exec env -u WAYLAND_DISPLAY VIMBREL_TEST_XVFB=1 \
+        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+fi
 vimbrel_generate_locale de_DE.UTF-8
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs=$(nproc)
-common=(-DVIMBREL_WERROR="$werror")
-# The test package needs a maintainer; a packager's own comes from DEBFULLNAME and DEBEMAIL.
-if [ -z "${DEBEMAIL:-}" ]; then
-    common+=(-DVIMBREL_MAINTAINER="Vimbrel test build <test@vimbrel.invalid>")
-fi
-
-# The three configurations of CMakePresets.json.
-for preset in release asan fuzz; do
-    cmake --preset "$preset" "${common[@]}"
-    cmake --build --preset "$preset"
-done
-
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$PWD/build/runtime"
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 fi
+
+if [ $# -gt 0 ]; then
+    cmake --preset release -DVIMBREL_WERROR="$werror"
+    cmake --build --preset release
+    cd build
+    exec ctest --output-on-failure -j "$jobs" "$@"
+fi
+
+# The three configurations of CMakePresets.json, and the packaging recipe's own tree.
+for preset in release asan fuzz; do
+    cmake --preset "$preset" -DVIMBREL_WERROR="$werror"
+    cmake --build --preset "$preset"
+done
+scripts/check-package.sh build --prepare
 
 echo "== fuzzing"
 scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
@@ -45,7 +52,7 @@ echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
     export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
     export LSAN_OPTIONS=suppressions="$PWD/../../tests/sanitizers/lsan.supp":print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-    ctest --output-on-failure -j "$jobs" -E '^package$'
+    ctest --output-on-failure -j "$jobs" -LE '^package$'
 )
 
 echo "== the suite"
