@@ -132,8 +132,12 @@ void BallRun::Timer1Timer() {
         host.remoteFrame(f);
     } catch (const FloatOverflow&) {
         // Left running, the next tick would overflow again, every 10 ms: end the run first,
-        // as a run that comes to rest ends.
-        if (host.timerEnabled()) endRun();
+        // as a run that comes to rest ends, and drop its speed as a Stop does, or the next
+        // run would start with it.
+        if (host.timerEnabled()) {
+            endRun();
+            s.vel = 0;
+        }
         throw;
     }
 }
