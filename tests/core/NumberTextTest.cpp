@@ -40,6 +40,21 @@ INSTANTIATE_TEST_SUITE_P(Malformed, Conversion,
                                          ConversionCase{"5.", 5}, ConversionCase{".5", 0},
                                          ConversionCase{"Earth ( 1 g)", 0}));
 
+// At the edges of the form: an exponent with no digits, a point with none after it, a sign
+// or blanks alone. Each is malformed, so the digits read so far count, point ignored.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, Conversion,
+    testing::Values(ConversionCase{"1e+", 1}, ConversionCase{"1e-", 1}, ConversionCase{"1E", 1},
+                    ConversionCase{"1.5e", 15}, ConversionCase{"2.5e+", 25},
+                    ConversionCase{"2.5E-x", 25}, ConversionCase{"5.e3", 5},
+                    ConversionCase{".", 0}, ConversionCase{"-.5", 0}, ConversionCase{"+", 0},
+                    ConversionCase{"+.", 0}, ConversionCase{"   ", 0}, ConversionCase{"- 5", 0},
+                    ConversionCase{" 1 ", 1}, ConversionCase{"5-", 5},
+                    // and well-formed at the edges
+                    ConversionCase{"   -2.5e1", -25}, ConversionCase{"1E+2", 100},
+                    ConversionCase{"1e-3", 0.001}, ConversionCase{"00012", 12},
+                    ConversionCase{"0.0", 0}, ConversionCase{"+0.5e0", 0.5}));
+
 TEST(Conversion, LeavesHugeValuesToTheStore) {
     EXPECT_TRUE(std::isinf(textToNumber("1e400")));
     EXPECT_EQ(textToNumber("1e-400"), 0.0);
@@ -70,6 +85,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FormatCase{-2.5, 0, 0, "-3"}, FormatCase{0.0625, 0, 3, "0.063"},
                     FormatCase{-0.0625, 0, 3, "-0.063"}, FormatCase{-0.0, 5, 3, "0.000"},
                     FormatCase{-0.32, 5, 3, "-0.320"}, FormatCase{0.2725, 5, 3, "0.273"},
+                    // ties round away from zero; a value just off a tie rounds to nearest
+                    FormatCase{0.5, 0, 0, "1"}, FormatCase{1.5, 0, 0, "2"},
+                    FormatCase{-0.5, 0, 0, "-1"}, FormatCase{0.125, 0, 2, "0.13"},
+                    FormatCase{0.375, 0, 2, "0.38"}, FormatCase{-0.125, 0, 2, "-0.13"},
+                    FormatCase{std::nextafter(0.0625, 0.0), 0, 3, "0.062"},
+                    FormatCase{std::nextafter(0.0625, 1.0), 0, 3, "0.063"},
+                    FormatCase{2.4999999999999996, 9, 0, "        2"},
+                    // the width is a minimum: exactly met, one more, negative values
+                    FormatCase{12.5, 6, 3, "12.500"}, FormatCase{12.5, 7, 3, " 12.500"},
+                    FormatCase{-1.5, 9, 0, "       -2"}, FormatCase{-50, 9, 3, "  -50.000"},
                     FormatCase{1.7014118346046923e38, 9, 0,
                                "170141183460469231731687303715884105728"}));
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace vimbrel;
 using vimbrel::test::StartedProgram;
 
@@ -110,12 +112,32 @@ TEST_P(GravityPreset, IsThirtyTwoTimesTheEntry) {
     EXPECT_DOUBLE_EQ(state.velStep, GetParam().grav / 100);
     EXPECT_EQ(host.gravityBox, GetParam().boxText);
 }
+// Every item of the list, the gravity written back in g.
 INSTANTIATE_TEST_SUITE_P(
     Items, GravityPreset,
-    testing::Values(GravityCase{0, 32, "1.000"}, GravityCase{1, 5.12, "0.160"},
-                    GravityCase{2, 19.2, "0.600"}, GravityCase{8, 32000, "1000.000"},
-                    GravityCase{18, 25.6, "0.800"}, GravityCase{19, 28.8, "0.900"},
-                    GravityCase{20, 32, "1.000"}, GravityCase{65, 3040, "95.000"},
+    testing::Values(
+                    GravityCase{0, 32, "1.000"}, GravityCase{1, 5.12, "0.160"}, GravityCase{2, 19.2, "0.600"},
+                    GravityCase{3, 128, "4.000"}, GravityCase{4, 3200, "100.000"}, GravityCase{5, 0.32, "0.010"},
+                    GravityCase{6, 6400, "200.000"}, GravityCase{7, 16000, "500.000"}, GravityCase{8, 32000, "1000.000"},
+                    GravityCase{9, 3.2, "0.100"}, GravityCase{10, 6.4, "0.200"}, GravityCase{11, 8, "0.250"},
+                    GravityCase{12, 9.6, "0.300"}, GravityCase{13, 12.8, "0.400"}, GravityCase{14, 16, "0.500"},
+                    GravityCase{15, 19.2, "0.600"}, GravityCase{16, 22.4, "0.700"}, GravityCase{17, 24, "0.750"},
+                    GravityCase{18, 25.6, "0.800"}, GravityCase{19, 28.8, "0.900"}, GravityCase{20, 32, "1.000"},
+                    GravityCase{21, 40, "1.250"}, GravityCase{22, 48, "1.500"}, GravityCase{23, 56, "1.750"},
+                    GravityCase{24, 64, "2.000"}, GravityCase{25, 80, "2.500"}, GravityCase{26, 96, "3.000"},
+                    GravityCase{27, 112, "3.500"}, GravityCase{28, 128, "4.000"}, GravityCase{29, 144, "4.500"},
+                    GravityCase{30, 160, "5.000"}, GravityCase{31, 176, "5.500"}, GravityCase{32, 192, "6.000"},
+                    GravityCase{33, 208, "6.500"}, GravityCase{34, 224, "7.000"}, GravityCase{35, 240, "7.500"},
+                    GravityCase{36, 256, "8.000"}, GravityCase{37, 272, "8.500"}, GravityCase{38, 288, "9.000"},
+                    GravityCase{39, 304, "9.500"}, GravityCase{40, 320, "10.000"}, GravityCase{41, 352, "11.000"},
+                    GravityCase{42, 384, "12.000"}, GravityCase{43, 416, "13.000"}, GravityCase{44, 448, "14.000"},
+                    GravityCase{45, 480, "15.000"}, GravityCase{46, 512, "16.000"}, GravityCase{47, 544, "17.000"},
+                    GravityCase{48, 576, "18.000"}, GravityCase{49, 608, "19.000"}, GravityCase{50, 640, "20.000"},
+                    GravityCase{51, 800, "25.000"}, GravityCase{52, 960, "30.000"}, GravityCase{53, 1120, "35.000"},
+                    GravityCase{54, 1280, "40.000"}, GravityCase{55, 1440, "45.000"}, GravityCase{56, 1600, "50.000"},
+                    GravityCase{57, 1760, "55.000"}, GravityCase{58, 1920, "60.000"}, GravityCase{59, 2080, "65.000"},
+                    GravityCase{60, 2240, "70.000"}, GravityCase{61, 2400, "75.000"}, GravityCase{62, 2560, "80.000"},
+                    GravityCase{63, 2720, "85.000"}, GravityCase{64, 2880, "90.000"}, GravityCase{65, 3040, "95.000"},
                     GravityCase{66, 3200, "100.000"}));
 
 TEST(GravityTable, ItemsAndPresetsMatch) {
@@ -273,3 +295,141 @@ TEST_F(RunSetup, ChangeRestartsTheRunWhetherRunningOrNot) {
     EXPECT_EQ(state.delayLeft, 2);
     EXPECT_EQ(host.button, "Stop");
 }
+
+TEST(GravityTable, NamedItemsReadAsDesigned) {
+    const std::pair<const char*, double> named[] = {
+        {"Earth ( 1 g)", 1},        {"Moon  (1/6 g )", 0.16},     {"Mars    (4/10 g)", 0.6},
+        {"Jupiter  (4 g)", 4},      {"The Sun  (100 g)", 100},    {"Asteroid  (1/100 g)", 0.01},
+        {"200 g", 200},             {"500 g", 500},               {"1000 g", 1000},
+    };
+    for (int i = 0; i < 9; ++i) {
+        EXPECT_EQ(gravityItems[i], named[i].first) << i;
+        EXPECT_EQ(gravityPresets[i], named[i].second) << i;
+    }
+}
+
+// However the run before it ended, Go starts the same fresh run: the set-up frame at the new
+// drop height, falling, the hold armed, and then the default run with its bounce sounds.
+struct StartCase {
+    const char* name;
+    std::function<void(StartedProgram&)> before; ///< leaves the run before this one behind
+    bool byChange;                               ///< started by a change of the height box
+};
+
+class RunStart : public testing::TestWithParam<StartCase> {};
+
+TEST_P(RunStart, IsFreshWhateverCameBefore) {
+    StartedProgram p;
+    p.host.sound = true;
+    GetParam().before(p);
+    p.host.gravityItem = 0;
+    p.host.heightItem = 10; // "50"
+    const int closes = p.host.closes;
+    if (GetParam().byChange)
+        p.run.restart();
+    else
+        p.run.Button1Click();
+
+    const RunState& s = p.state;
+    EXPECT_TRUE(p.host.enabled);
+    EXPECT_EQ(p.host.button, "Stop");
+    EXPECT_TRUE(s.falling);
+    EXPECT_EQ(s.vel, 0.0);
+    EXPECT_EQ(s.ht, 50.0);
+    EXPECT_EQ(s.delayLeft, 2);
+    EXPECT_DOUBLE_EQ(s.xStep, 4.5);
+    EXPECT_EQ(s.launchX, 0.0);
+    EXPECT_EQ(p.host.lastFrame.ballX, 0.0) << "the set-up frame";
+    EXPECT_EQ(p.host.lastFrame.ballZ, 500.0) << "the set-up frame, at the new height";
+    EXPECT_EQ(p.host.edit1, "   50.000");
+    EXPECT_EQ(p.host.edit2, "0.000");
+    EXPECT_TRUE(p.host.soundOpen);
+
+    std::vector<int> bounces, plays;
+    int tick = 0;
+    while (p.host.enabled && tick < 1000) {
+        const bool wasFalling = s.falling;
+        const int played = p.host.plays;
+        p.run.Timer1Timer();
+        ++tick;
+        if (wasFalling && !s.falling) bounces.push_back(tick);
+        if (p.host.plays > played) plays.push_back(tick);
+    }
+    const std::vector<int> expected{20, 45, 62, 73, 80, 84};
+    EXPECT_EQ(bounces, expected);
+    EXPECT_EQ(plays, expected) << "a sound at every bounce, the first included";
+    EXPECT_EQ(tick, 86);
+    EXPECT_NEAR(p.frame.ballX, 285.620, 0.0005);
+    EXPECT_EQ(p.host.closes, closes + 1);
+}
+
+namespace {
+void tick(StartedProgram& p, int n) {
+    for (int i = 0; i < n; ++i)
+        p.run.Timer1Timer();
+}
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Before, RunStart,
+    testing::Values(
+        StartCase{"Nothing", [](StartedProgram&) {}, false},
+        StartCase{"StopWhileFalling",
+                  [](StartedProgram& p) {
+                      p.host.heightItem = 12; // "100"
+                      p.run.Button1Click();
+                      tick(p, 10);
+                      ASSERT_TRUE(p.state.falling);
+                      p.run.Button1Click();
+                  },
+                  false},
+        StartCase{"StopWhileRising",
+                  [](StartedProgram& p) {
+                      p.host.heightItem = 12;
+                      p.run.Button1Click();
+                      while (p.state.falling)
+                          p.run.Timer1Timer();
+                      tick(p, 3);
+                      ASSERT_FALSE(p.state.falling);
+                      p.run.Button1Click();
+                  },
+                  false},
+        StartCase{"StopDuringTheHold",
+                  [](StartedProgram& p) {
+                      p.host.heightItem = 12;
+                      p.run.Button1Click();
+                      tick(p, 1);
+                      ASSERT_EQ(p.state.delayLeft, 1);
+                      p.run.Button1Click();
+                  },
+                  false},
+        StartCase{"ChangeDuringTheHold",
+                  [](StartedProgram& p) {
+                      p.host.heightItem = 12;
+                      p.run.Button1Click();
+                      tick(p, 1);
+                      ASSERT_EQ(p.state.delayLeft, 1);
+                  },
+                  true},
+        StartCase{"ChangeDuringTheFlight",
+                  [](StartedProgram& p) {
+                      p.host.heightItem = 12;
+                      p.run.Button1Click();
+                      tick(p, 40);
+                  },
+                  true},
+        StartCase{"OverflowInTheSetUp",
+                  [](StartedProgram& p) {
+                      p.host.typeHeight("1e38");
+                      EXPECT_THROW(p.run.Button1Click(), FloatOverflow);
+                  },
+                  false},
+        StartCase{"OverflowInFlight",
+                  [](StartedProgram& p) {
+                      p.host.typeGravity("-1e35");
+                      p.run.Button1Click();
+                      EXPECT_THROW(tick(p, 1000), FloatOverflow);
+                      ASSERT_FALSE(p.host.enabled);
+                  },
+                  false}),
+    [](const testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });

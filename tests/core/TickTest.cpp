@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 using namespace vimbrel;
@@ -217,3 +218,137 @@ TEST_F(Tick, StartUpFirstTickIsAnApexAtHeightZero) {
     EXPECT_TRUE(std::signbit(double(fresh.vel)));
     EXPECT_EQ(h.closes, 0);
 }
+
+// A fall that lands on exactly 0 ft bounces in that tick, not the next. It happens in real
+// runs: 0.32 ft under Earth (velStep 0.32) on the first moving tick; the Sun from 10000 ft,
+// slider at 100, at its second bounce.
+struct ExactLandingCase {
+    const char* name;
+    int gravityItem;
+    const char* height;
+    int slider;
+    std::vector<int> firstBounces; ///< timer ticks from the run start
+};
+
+class ExactLanding : public Tick, public testing::WithParamInterface<ExactLandingCase> {};
+
+TEST_P(ExactLanding, BouncesInTheTickItLands) {
+    const auto& c = GetParam();
+    host.gravityItem = c.gravityItem;
+    host.typeHeight(c.height);
+    host.bounce = c.slider;
+    host.sound = true;
+    run.Button1Click();
+    std::vector<int> bounces;
+    std::vector<int> plays;
+    for (int tick = 1; host.enabled && bounces.size() < c.firstBounces.size() && tick < 1000;
+         ++tick) {
+        const bool wasFalling = state.falling;
+        const int played = host.plays;
+        run.Timer1Timer();
+        if (wasFalling && !state.falling) {
+            bounces.push_back(tick);
+            EXPECT_EQ(state.ht, 0.0);
+            EXPECT_EQ(frame.ballZ, 0.0);
+        }
+        if (host.plays > played) plays.push_back(tick);
+    }
+    EXPECT_EQ(bounces, c.firstBounces);
+    EXPECT_EQ(plays, c.firstBounces);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Runs, ExactLanding,
+    testing::Values(ExactLandingCase{"EarthFromPoint32Feet", 0, "0.32", 70, {3}},
+                    ExactLandingCase{"SunFrom10000Feet", 4, "10000", 100, {27, 75, 121}}),
+    [](const testing::TestParamInfo<ExactLandingCase>& row) { return std::string(row.param.name); });
+
+TEST_F(Tick, LandingOnExactlyZeroIsABounceInDoubleArithmetic) {
+    host.typeHeight("0.32");
+    run.Button1Click();
+    ASSERT_EQ(state.velStep, 0.32);
+    ASSERT_EQ(state.ht - (state.vel + state.velStep), 0.0) << "the fall reaches 0 exactly";
+    run.Timer1Timer();
+    run.Timer1Timer();
+    run.Timer1Timer(); // first moving tick
+    EXPECT_FALSE(state.falling);
+    EXPECT_EQ(state.ht, 0.0);
+    EXPECT_DOUBLE_EQ(state.vel, 0.32 * 0.7);
+    EXPECT_DOUBLE_EQ(state.xStep, 4.5 * 0.85);
+    EXPECT_DOUBLE_EQ(frame.ballX, 4.5 * 0.85) << "the advance uses the reduced step";
+    EXPECT_EQ(host.edit1, "    0.000");
+    EXPECT_EQ(host.edit2, "0.224");
+}
+
+// Rules of one moving tick, from a state set by hand in the middle of a run (velStep 0.32).
+class MovingTick : public Tick {
+protected:
+    void SetUp() override {
+        run.Button1Click();
+        state.delayLeft = 0;
+        ASSERT_EQ(state.velStep, 0.32);
+    }
+    void rising(double vel, double ht) {
+        state.falling = false;
+        state.vel = vel;
+        state.ht = ht;
+    }
+};
+
+TEST_F(MovingTick, SpeedReachingExactlyZeroIsTheApex) {
+    rising(0.64, 10);
+    run.Timer1Timer();
+    EXPECT_FALSE(state.falling) << "0.32 left: still rising";
+    run.Timer1Timer();
+    EXPECT_TRUE(state.falling) << "0 left: the apex";
+    EXPECT_EQ(state.vel, 0.0);
+    EXPECT_DOUBLE_EQ(state.ht, 10.32);
+    EXPECT_TRUE(host.enabled);
+}
+
+struct ApexCase {
+    double ht;
+    bool ends;
+};
+
+class LowApex : public MovingTick, public testing::WithParamInterface<ApexCase> {};
+
+TEST_P(LowApex, EndsTheRunOnlyBelowAThousandthOfAFoot) {
+    rising(0.32, GetParam().ht); // the apex comes at once, at this height
+    const double ballX = frame.ballX;
+    run.Timer1Timer();
+    EXPECT_TRUE(state.falling);
+    EXPECT_EQ(host.enabled, !GetParam().ends);
+    EXPECT_EQ(host.button, GetParam().ends ? "Go" : "Stop");
+    EXPECT_EQ(state.ht, GetParam().ends ? 0.0 : GetParam().ht);
+    EXPECT_EQ(frame.ballX, GetParam().ends ? ballX : ballX + 4.5);
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, LowApex,
+                         testing::Values(ApexCase{0.001, false},
+                                         ApexCase{std::nextafter(0.001, 0.0), true},
+                                         ApexCase{0.0005, true}, ApexCase{0, true},
+                                         ApexCase{0.002, false}));
+
+struct StepCase {
+    double before, after;
+};
+
+class ForwardStepAtABounce : public MovingTick, public testing::WithParamInterface<StepCase> {};
+
+TEST_P(ForwardStepAtABounce, ShrinksByAFactorOfPoint85DownToOne) {
+    state.falling = true;
+    state.vel = 0;
+    state.ht = 0.1;
+    state.xStep = GetParam().before;
+    const double ballX = frame.ballX;
+    run.Timer1Timer();
+    ASSERT_FALSE(state.falling) << "bounced";
+    EXPECT_DOUBLE_EQ(state.xStep, GetParam().after);
+    EXPECT_DOUBLE_EQ(frame.ballX, ballX + GetParam().after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, ForwardStepAtABounce,
+                         testing::Values(StepCase{4.5, 3.825}, StepCase{1.2, 1.02},
+                                         StepCase{1.18, 1.003}, StepCase{1.1, 1.0},
+                                         StepCase{1.0, 1.0}));
