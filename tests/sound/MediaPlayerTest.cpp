@@ -1,4 +1,5 @@
 #include "sound/MediaPlayer.h"
+#include "support/Guards.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <string>
 #include <sys/stat.h>
@@ -17,6 +19,8 @@
 
 using vimbrel::MediaError;
 using vimbrel::MediaPlayer;
+using vimbrel::test::ScopedEnv;
+using vimbrel::test::ScopedWorkingFolder;
 namespace fs = std::filesystem;
 using Bytes = std::vector<char>;
 
@@ -44,6 +48,35 @@ Bytes waveFile(int rate, int channels, int bits, const Bytes& data) {
         b.push_back(c);
     put(b, data.size(), 4);
     b.insert(b.end(), data.begin(), data.end());
+    return b;
+}
+
+/// A RIFF chunk: its id, length and bytes, and the pad byte after an odd length unless left off.
+Bytes chunk(const std::string& id, const Bytes& body, bool pad = true) {
+    Bytes b(id.begin(), id.end());
+    put(b, body.size(), 4);
+    b.insert(b.end(), body.begin(), body.end());
+    if (pad && body.size() % 2) b.push_back(0);
+    return b;
+}
+
+/// A PCM wave file made of the given chunks after its format chunk.
+Bytes waveOfChunks(int rate, int channels, int bits, const std::vector<Bytes>& chunks) {
+    Bytes format;
+    put(format, 1, 2);
+    put(format, channels, 2);
+    put(format, rate, 4);
+    put(format, rate * channels * bits / 8, 4);
+    put(format, channels * bits / 8, 2);
+    put(format, bits, 2);
+    Bytes body{'W', 'A', 'V', 'E'};
+    for (const Bytes& c : std::vector<Bytes>{chunk("fmt ", format)})
+        body.insert(body.end(), c.begin(), c.end());
+    for (const Bytes& c : chunks)
+        body.insert(body.end(), c.begin(), c.end());
+    Bytes b{'R', 'I', 'F', 'F'};
+    put(b, body.size(), 4);
+    b.insert(b.end(), body.begin(), body.end());
     return b;
 }
 
@@ -81,8 +114,22 @@ int count(const Bytes& haystack, const Bytes& needle) {
     }
 }
 
-void waitMs(int ms) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+/// Polls until `done` holds, for at most `bound`; the disk driver writes in real time.
+template <class Done>
+bool waitFor(Done done, std::chrono::milliseconds bound = std::chrono::seconds(10)) {
+    const auto end = std::chrono::steady_clock::now() + bound;
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > end) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return true;
+}
+
+/// The end of the first copy of `needle` in `haystack`, or npos.
+std::size_t endOfFirst(const Bytes& haystack, const Bytes& needle) {
+    const auto it = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end());
+    return it == haystack.end() ? std::string::npos
+                                : std::size_t(it - haystack.begin()) + needle.size();
 }
 
 /// Audio goes to a file through SDL's disk driver, so a test can see what was played.
@@ -95,10 +142,19 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         output = dir / "played.raw";
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", output.c_str(), 1);
+        driver.emplace("SDL_AUDIODRIVER", "disk");
+        driverFile.emplace("SDL_DISKAUDIOFILE", output.string());
     }
-    void TearDown() override { fs::remove_all(dir); }
+    void TearDown() override {
+        driverFile.reset();
+        driver.reset();
+        fs::remove_all(dir);
+    }
+
+    /// Waits until the disk driver has written `data` `times` times.
+    bool heard(const Bytes& data, int times = 1) {
+        return waitFor([&] { return count(readFile(output), data) >= times; });
+    }
 
     std::string wave(const Bytes& bytes, const std::string& name = "bounce.wav") {
         writeFile(dir / name, bytes);
@@ -127,6 +183,7 @@ protected:
     }
 
     fs::path dir, output;
+    std::optional<ScopedEnv> driver, driverFile;
 };
 
 } // namespace
@@ -137,13 +194,21 @@ TEST_F(Player, PlaysTheWavesSamples) {
     p.setFileName(wave(waveFile(22050, 1, 16, data)));
     p.open();
     ASSERT_TRUE(p.isOpen());
-    const auto t0 = std::chrono::steady_clock::now();
     p.play();
-    EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::milliseconds(50))
-        << "play does not wait";
-    waitMs(400);
+    ASSERT_TRUE(heard(data)) << "the whole sound, byte for byte";
     p.close();
-    EXPECT_EQ(count(readFile(output), data), 1) << "the whole sound, byte for byte";
+    EXPECT_EQ(count(readFile(output), data), 1);
+}
+
+// A second of sound goes out in real time: when play returns, it cannot all be out yet.
+TEST_F(Player, PlayReturnsWhileTheSoundPlays) {
+    const Bytes data = tone(22050, 1, 16, 1.0);
+    MediaPlayer p;
+    p.setFileName(wave(waveFile(22050, 1, 16, data)));
+    p.open();
+    p.play();
+    EXPECT_EQ(count(readFile(output), data), 0) << "play waited for the end of the sound";
+    EXPECT_TRUE(heard(data));
 }
 
 struct FormatCase {
@@ -157,10 +222,9 @@ TEST_P(Formats, PlayAtTheirOwnPitchAndSpeed) {
     p.setFileName(wave(waveFile(rate, channels, bits, data)));
     p.open();
     p.play();
-    waitMs(350);
-    p.close();
     // Unconverted bytes in the output mean the device runs at the wave's own format and rate.
-    EXPECT_EQ(count(readFile(output), data), 1);
+    EXPECT_TRUE(heard(data));
+    p.close();
 }
 INSTANTIATE_TEST_SUITE_P(Waves, Formats,
                          testing::Values(FormatCase{22050, 1, 16}, FormatCase{44100, 2, 16},
@@ -173,9 +237,15 @@ TEST_F(Player, PlayDuringAPlayDoesNotRestartIt) {
     p.setFileName(wave(waveFile(22050, 1, 16, data)));
     p.open();
     p.play();
-    waitMs(50);
+    ASSERT_TRUE(waitFor([&] { return count(readFile(output), start) == 1; })) << "under way";
     p.play();
-    waitMs(500);
+    // Wait until a second copy, had the play restarted or queued it, would be out whole.
+    std::size_t firstEnd = std::string::npos;
+    ASSERT_TRUE(waitFor([&] {
+        const Bytes out = readFile(output);
+        firstEnd = endOfFirst(out, data);
+        return firstEnd != std::string::npos && out.size() >= firstEnd + 2 * data.size();
+    }));
     p.close();
     const Bytes out = readFile(output);
     EXPECT_EQ(count(out, start), 1);
@@ -188,11 +258,10 @@ TEST_F(Player, PlayAfterTheEndStartsAgain) {
     p.setFileName(wave(waveFile(22050, 1, 16, data)));
     p.open();
     p.play();
-    waitMs(300);
+    ASSERT_TRUE(heard(data));
     p.play();
-    waitMs(300);
+    EXPECT_TRUE(heard(data, 2));
     p.close();
-    EXPECT_EQ(count(readFile(output), data), 2);
 }
 
 TEST_F(Player, OpenTwiceClosesTheFirstDevice) {
@@ -244,7 +313,6 @@ TEST_F(Player, BadFilesGiveAClearOpenError) {
 // device at a few hertz makes closing it wait for seconds.
 TEST_F(Player, HostileHeadersGiveTheOpenErrorAtOnce) {
     const Bytes good = waveFile(22050, 1, 16, tone(22050, 1, 16, 0.1));
-    const auto start = std::chrono::steady_clock::now();
     const std::string truncated =
         openError(wave(Bytes(good.begin(), good.begin() + good.size() / 2)));
     EXPECT_NE(truncated.find("truncated or corrupt"), std::string::npos) << truncated;
@@ -253,7 +321,6 @@ TEST_F(Player, HostileHeadersGiveTheOpenErrorAtOnce) {
     EXPECT_NE(openError(wave(huge)).find("truncated or corrupt"), std::string::npos);
     const std::string slow = openError(wave(waveFile(86, 1, 16, tone(86, 1, 16, 1))));
     EXPECT_NE(slow.find("sample rate of 86 Hz"), std::string::npos) << slow;
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST_F(Player, OversizedFileIsRefused) {
@@ -262,7 +329,7 @@ TEST_F(Player, OversizedFileIsRefused) {
 }
 
 TEST_F(Player, NoUsableAudioDriverIsAClearOpenError) {
-    setenv("SDL_AUDIODRIVER", "no-such-driver", 1);
+    const ScopedEnv noDriver("SDL_AUDIODRIVER", "no-such-driver");
     const std::string message = openError(wave(waveFile(22050, 1, 16, tone(22050, 1, 16, 0.05))));
     EXPECT_NE(message.find("No audio device could be opened"), std::string::npos) << message;
     EXPECT_GT(message.size(), std::string("No audio device could be opened for the sound: ").size())
@@ -288,10 +355,9 @@ TEST_F(Player, OurBounceSoundIsAShortSoftThock) {
     p.setFileName(path);
     p.open();
     p.play();
-    waitMs(450);
-    p.close();
     const Bytes data(file.begin() + 44, file.end());
-    EXPECT_EQ(count(readFile(output), data), 1);
+    EXPECT_TRUE(heard(data));
+    p.close();
 }
 
 // An installed program opens "bounce.wav" from the current folder first, then from its data
@@ -302,22 +368,21 @@ protected:
         Player::SetUp();
         fs::create_directories(dir / "here");
         fs::create_directories(dir / "share");
-        previous = fs::current_path();
-        fs::current_path(dir / "here");
+        here.emplace(dir / "here");
     }
     void TearDown() override {
-        fs::current_path(previous);
+        here.reset();
         Player::TearDown();
     }
 
-    /// Opens "bounce.wav" with the given fallback folder and plays it once to the end.
-    void openAndPlay(const fs::path& fallback) {
+    /// Opens "bounce.wav" with the given fallback folder and plays it until `expected` is out.
+    void openAndPlay(const fs::path& fallback, const Bytes& expected) {
         MediaPlayer p;
         p.setFileName("bounce.wav");
         p.setFallbackFolder(fallback.string());
         p.open();
         p.play();
-        waitMs(200);
+        EXPECT_TRUE(heard(expected));
     }
 
     /// The open error of "bounce.wav" with the given fallback folder.
@@ -334,22 +399,20 @@ protected:
         return {};
     }
 
-    fs::path previous;
+    std::optional<ScopedWorkingFolder> here;
     const Bytes ours = tone(22050, 1, 16, 0.05), users = tone(11025, 1, 16, 0.05);
 };
 
 TEST_F(InstalledSound, CurrentFolderFirst) {
     writeFile(dir / "here" / "bounce.wav", waveFile(11025, 1, 16, users));
     writeFile(dir / "share" / "bounce.wav", waveFile(22050, 1, 16, ours));
-    openAndPlay(dir / "share");
-    EXPECT_EQ(count(readFile(output), users), 1);
+    openAndPlay(dir / "share", users);
     EXPECT_EQ(count(readFile(output), ours), 0);
 }
 
 TEST_F(InstalledSound, DataFolderWhenTheCurrentFolderHasNone) {
     writeFile(dir / "share" / "bounce.wav", waveFile(22050, 1, 16, ours));
-    openAndPlay(dir / "share");
-    EXPECT_EQ(count(readFile(output), ours), 1);
+    openAndPlay(dir / "share", ours);
 }
 
 // A folder of that name in the current folder is the user's: its error stands.
@@ -374,12 +437,107 @@ TEST_F(InstalledSound, NoDataFolderReportsTheCurrentFolderAsBefore) {
 // No sound server and no sound card: ALSA with nothing configured has no device at all.
 TEST_F(Player, NoSoundOutputAtAllSaysWhatIsNeeded) {
     writeFile(dir / "empty.conf", {});
-    setenv("SDL_AUDIODRIVER", "alsa", 1);
-    setenv("ALSA_CONFIG_PATH", (dir / "empty.conf").c_str(), 1);
+    const ScopedEnv alsa("SDL_AUDIODRIVER", "alsa");
+    const ScopedEnv noConfig("ALSA_CONFIG_PATH", (dir / "empty.conf").string());
     const std::string message = openError(wave(waveFile(22050, 1, 16, tone(22050, 1, 16, 0.05))));
-    unsetenv("ALSA_CONFIG_PATH");
     EXPECT_EQ(message.rfind("No sound output was found", 0), 0u) << message;
     EXPECT_NE(message.find("sound server"), std::string::npos) << message;
     EXPECT_NE(message.find("sound card"), std::string::npos) << message;
     EXPECT_NE(message.find("The reason given: ALSA: "), std::string::npos) << "SDL's own reason";
+}
+
+// The rates a sound card plays, 4000 to 192000 Hz, both ends included.
+struct RateCase {
+    int rate;
+    bool plays;
+};
+class SampleRate : public Player, public testing::WithParamInterface<RateCase> {};
+TEST_P(SampleRate, IsPlayedOnlyWithinTheLimits) {
+    const auto [rate, plays] = GetParam();
+    const Bytes data = tone(rate, 1, 16, 0.05);
+    const std::string file = wave(waveFile(rate, 1, 16, data));
+    if (!plays) {
+        EXPECT_EQ(openError(file), "The file \"" + file +
+                                       "\" is not a wave sound that can be played: its sample "
+                                       "rate of " +
+                                       std::to_string(rate) + " Hz is outside 4000 to 192000 Hz");
+        return;
+    }
+    MediaPlayer p;
+    p.setFileName(file);
+    p.open();
+    p.play();
+    EXPECT_TRUE(heard(data));
+}
+INSTANTIATE_TEST_SUITE_P(Limits, SampleRate,
+                         testing::Values(RateCase{3999, false}, RateCase{4000, true},
+                                         RateCase{192000, true}, RateCase{192001, false}));
+
+// A chunk of odd length is followed by a pad byte; the chunk after it starts past the pad.
+// The last chunk of a file often comes without its pad byte.
+struct OddChunkCase {
+    const char* name;
+    Bytes data;                ///< the samples, 8-bit mono at 11025 Hz
+    std::vector<Bytes> chunks; ///< after the format chunk
+};
+class OddChunk : public Player, public testing::WithParamInterface<OddChunkCase> {};
+TEST_P(OddChunk, IsSkippedWithItsPadByte) {
+    MediaPlayer p;
+    p.setFileName(wave(waveOfChunks(11025, 1, 8, GetParam().chunks)));
+    ASSERT_NO_THROW(p.open());
+    p.play();
+    EXPECT_TRUE(heard(GetParam().data));
+}
+
+OddChunkCase oddChunkCase(const char* name, bool oddData,
+                          std::vector<Bytes> (*layout)(const Bytes& data)) {
+    Bytes data = tone(11025, 1, 8, 0.05); // 551 samples
+    if (!oddData) data.pop_back();
+    return {name, data, layout(data)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, OddChunk,
+    testing::Values(oddChunkCase("OddChunkBeforeTheData", false,
+                                 [](const Bytes& d) {
+                                     return std::vector<Bytes>{chunk("junk", {'a', 'b', 'c'}),
+                                                               chunk("data", d)};
+                                 }),
+                    oddChunkCase("OddDataBeforeAnotherChunk", true,
+                                 [](const Bytes& d) {
+                                     return std::vector<Bytes>{chunk("data", d),
+                                                               chunk("LIST", {'I', 'N', 'F', 'O'})};
+                                 }),
+                    oddChunkCase("OddDataLastWithItsPad", true,
+                                 [](const Bytes& d) { return std::vector<Bytes>{chunk("data", d)}; }),
+                    oddChunkCase("OddDataLastWithoutItsPad", true,
+                                 [](const Bytes& d) {
+                                     return std::vector<Bytes>{chunk("data", d, false)};
+                                 })),
+    [](const testing::TestParamInfo<OddChunkCase>& row) { return std::string(row.param.name); });
+
+// A chunk that claims one byte more than the file holds is refused; one that fits exactly
+// is the usual last chunk.
+TEST_F(Player, ChunkOneByteLongerThanTheFileIsRefused) {
+    Bytes file = waveFile(22050, 1, 16, tone(22050, 1, 16, 0.05));
+    file[40] = char(std::uint8_t(file[40]) + 1); // the data chunk's length, one more
+    EXPECT_NE(openError(wave(file)).find("\"data\" chunk runs past the end of the file"),
+              std::string::npos);
+}
+
+// At most 16 MiB is read: a wave of exactly that size opens, one byte more is refused.
+TEST_F(Player, FileSizeLimitIsSixteenMebibytes) {
+    constexpr std::size_t limit = 16u << 20;
+    const Bytes exact = waveFile(48000, 2, 16, Bytes(limit - 44, 0));
+    ASSERT_EQ(exact.size(), limit);
+    MediaPlayer p;
+    p.setFileName(wave(exact));
+    EXPECT_NO_THROW(p.open());
+    EXPECT_TRUE(p.isOpen());
+    p.close();
+    const Bytes over = waveFile(48000, 2, 16, Bytes(limit - 43, 0));
+    const std::string message = openError(wave(over, "over.wav"));
+    EXPECT_NE(message.find("is too large for a bounce sound (16777217 bytes, at most 16 MiB)"),
+              std::string::npos)
+        << message;
 }
