@@ -1,7 +1,84 @@
 #include "GuiFixture.h"
 
+#include <cmath>
+
 using namespace vimbrel;
 using namespace vimbrel::test;
+
+namespace {
+
+/// A box on the view's image [device pixels], grown point by point.
+struct Box {
+    double left = 1e9, top = 1e9, right = -1e9, bottom = -1e9;
+    void add(double x, double y) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+    }
+    bool empty() const { return left > right; }
+    bool inside(const QSize& s) const {
+        return left >= 1 && top >= 1 && right <= s.width() - 1 && bottom <= s.height() - 1;
+    }
+    bool meets(const Box& o) const {
+        return left <= o.right && o.left <= right && top <= o.bottom && o.top <= bottom;
+    }
+    QString text() const {
+        return QStringLiteral("(%1, %2)-(%3, %4)").arg(left).arg(top).arg(right).arg(bottom);
+    }
+};
+
+constexpr double ballRad = 10; // of the ball and its shadow disc [scene units]
+
+/// Where the ball's outline falls: points all over its surface, projected by the camera
+/// of the frame grabFrame drew last.
+Box projectedBall(const FrameParams& f) {
+    Box b;
+    for (int i = 0; i <= 90; ++i)
+        for (int j = 0; j < 180; ++j) {
+            const double theta = M_PI * i / 90, phi = 2 * M_PI * j / 180;
+            const QPointF p = view().project(f.ballX + ballRad * std::sin(theta) * std::cos(phi),
+                                             f.ballY + ballRad * std::sin(theta) * std::sin(phi),
+                                             f.ballZ + ballRad * std::cos(theta));
+            b.add(p.x(), p.y());
+        }
+    return b;
+}
+
+/// Where the shadow disc falls: its rim, parallel to the ground.
+Box projectedShadow(const FrameParams& f) {
+    Box b;
+    for (int j = 0; j < 360; ++j) {
+        const double phi = 2 * M_PI * j / 360;
+        const QPointF p = view().project(f.shadowX + ballRad * std::cos(phi),
+                                         f.shadowY + ballRad * std::sin(phi), f.shadowZ);
+        b.add(p.x(), p.y());
+    }
+    return b;
+}
+
+/// The box of the pixels of one colour; each pixel covers one unit square.
+template <class Colour>
+Box pixelsOf(const QImage& image, Colour isIt) {
+    Box b;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (isIt(image.pixelColor(x, y))) {
+                b.add(x, y);
+                b.add(x + 1, y + 1);
+            }
+    return b;
+}
+
+bool isShadowColour(const QColor& c) {
+    return c.red() <= 2 && c.green() <= 2 && c.blue() <= 2; // glColor3f(0, 0, 0)
+}
+
+/// Edges within 1.5 px: the sphere's 15 slices and the disc's 12 cut a little off the outline.
+bool sameBox(const Box& drawn, const Box& want) {
+    return std::abs(drawn.left - want.left) <= 1.5 && std::abs(drawn.right - want.right) <= 1.5 &&
+           std::abs(drawn.top - want.top) <= 1.5 && std::abs(drawn.bottom - want.bottom) <= 1.5;
+}
+
+} // namespace
 
 /// Keeps the run active while no timer tick arrives, so a test delivers the ticks itself.
 void holdTheClock() {
@@ -65,6 +142,63 @@ private slots:
         }
         const QColor c = colourAtBall();
         QVERIFY2(isBallColour(c), qPrintable(c.name()));
+    }
+
+    // The view keeps the twelve reals the control side hands it, each in its place.
+    void viewStoresEveryFieldOfTheFrame() {
+        QTest::mouseClick(form().Button1, Qt::LeftButton); // the Ground camera, as at start-up
+        holdTheClock();
+        for (int i = 0; i < 33; ++i)
+            form().Timer1Timer(nullptr);
+        const FrameParams& f = view().frame();
+        const double got[12] = {f.eyeX,  f.eyeY,  f.eyeZ,  f.aimX,    f.aimY,    f.aimZ,
+                                f.ballX, f.ballY, f.ballZ, f.shadowX, f.shadowY, f.shadowZ};
+        const double want[12] = {315.025, -310, 60,     130.05, 0,      280,
+                                 130.05,  50,   232.96, 135.05, 224.72, 1};
+        for (int i = 0; i < 12; ++i)
+            QVERIFY2(std::abs(got[i] - want[i]) < 1e-9,
+                     qPrintable(QStringLiteral("field %1: %2, not %3").arg(i + 1).arg(got[i]).arg(want[i])));
+    }
+
+    // The ball and its shadow, each a disc of radius 10 scene units, drawn where and as large
+    // as the camera shows them: the boxes of their pixels against their projected outlines.
+    void ballAndShadowShowTheirSizeAndPlace_data() {
+        QTest::addColumn<int>("camera");
+        QTest::addColumn<int>("ticks");
+        QTest::addColumn<bool>("shadowShown"); // whole on the picture, not edge-on
+        QTest::newRow("Top at the start, shadow off the picture") << 0 << 0 << false;
+        QTest::newRow("Top in flight") << 0 << 12 << true;
+        QTest::newRow("Top near the ground") << 0 << 24 << true;
+        QTest::newRow("Ground at the start, shadow edge-on") << 1 << 0 << false;
+        QTest::newRow("Ground in flight, shadow edge-on") << 1 << 20 << false;
+        QTest::newRow("Ride it! at the start, shadow off the picture") << 2 << 0 << false;
+        QTest::newRow("Ride it! after the first bounce") << 2 << 60 << true;
+    }
+    void ballAndShadowShowTheirSizeAndPlace() {
+        QFETCH(int, camera);
+        QFETCH(int, ticks);
+        QFETCH(bool, shadowShown);
+        form().RadioGroup1Items->button(camera)->click();
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        holdTheClock();
+        for (int i = 0; i < ticks; ++i)
+            form().Timer1Timer(nullptr);
+        const QImage image = view().grabFrame();
+        const FrameParams& f = view().frame();
+        const Box ball = projectedBall(f), shadow = projectedShadow(f);
+        QVERIFY2(ball.inside(image.size()), qPrintable(ball.text()));
+        const Box ballPixels = pixelsOf(image, isBallColour);
+        QVERIFY2(sameBox(ballPixels, ball),
+                 qPrintable(QStringLiteral("ball drawn at %1, outline %2, radius %3 px")
+                                .arg(ballPixels.text(), ball.text())
+                                .arg((ball.bottom - ball.top) / 2)));
+        if (!shadowShown) return;
+        QVERIFY2(shadow.inside(image.size()), qPrintable(shadow.text()));
+        QVERIFY2(!ball.meets(shadow), "the ball would cover part of the shadow");
+        const Box shadowPixels = pixelsOf(image, isShadowColour);
+        QVERIFY2(sameBox(shadowPixels, shadow),
+                 qPrintable(QStringLiteral("shadow drawn at %1, outline %2")
+                                .arg(shadowPixels.text(), shadow.text())));
     }
 };
 
