@@ -71,7 +71,7 @@ private slots:
     void readoutsExposeTheirCurrentText() {
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QCOMPARE(name(form().Button1), QStringLiteral("Stop"));
-        QTest::qWait(300);
+        QTRY_VERIFY(form().Edit1->text() != QStringLiteral("   50.000"));
         QAccessibleInterface* height = QAccessible::queryAccessibleInterface(form().Edit1);
         QCOMPARE(height->text(QAccessible::Value), form().Edit1->text());
         QVERIFY(height->text(QAccessible::Value) != QStringLiteral("   50.000"));

@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include "support/Guards.h"
 #include "widgets/ErrorBox.h"
 
 #include <QDir>
@@ -8,8 +9,12 @@
 #include <QSignalBlocker>
 #include <QTemporaryDir>
 
+#include <optional>
+
 using namespace vimbrel;
 using namespace vimbrel::test;
+using vimbrel::test::ScopedEnv;
+using vimbrel::test::ScopedWorkingFolder;
 
 namespace {
 
@@ -41,19 +46,18 @@ private slots:
 
     void missingSoundIsShownAndTheRunGoesOn() {
         QTemporaryDir empty;
-        const QString home = QDir::currentPath();
-        QDir::setCurrent(empty.path());
+        const ScopedWorkingFolder inEmpty(empty.path().toStdString());
         long framesWhileOpen = 0;
         BoxWatcher watcher([&](QMessageBox*) {
             if (watcher.texts.size() > 1) return;
             const long before = view().framesDrawn();
-            QTest::qWait(100); // the box's own loop keeps the ticks coming
+            // The box's own loop keeps the ticks coming.
+            (void)QTest::qWaitFor([&] { return view().framesDrawn() - before >= 5; }, 2000);
             framesWhileOpen = view().framesDrawn() - before;
         });
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() >= 1; }, 2000));
-        QDir::setCurrent(home);
         QVERIFY2(watcher.texts[0].contains(QStringLiteral("\"bounce.wav\" is missing")),
                  qPrintable(watcher.texts[0]));
         QVERIFY(watcher.texts[0].endsWith('.'));
@@ -76,8 +80,7 @@ private slots:
     // open until the second has been looked at. Nothing here waits inside a box's loop.
     void everyBoxPaintsWhenItAppears() {
         QTemporaryDir empty;
-        const QString home = QDir::currentPath();
-        QDir::setCurrent(empty.path());
+        const ScopedWorkingFolder inEmpty(empty.path().toStdString());
         QList<double> blackShares;
         QElapsedTimer clock;
         clock.start();
@@ -105,7 +108,6 @@ private slots:
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(waitForRest(8000));
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
-        QDir::setCurrent(home);
         QVERIFY(blackShares.size() >= 2);
         for (double share : blackShares)
             QVERIFY2(share < 0.2, qPrintable(QString::number(share)));
@@ -116,17 +118,14 @@ private slots:
         QTemporaryDir dir;
         const QString folder = dir.path() + QStringLiteral("/<b>bold");
         QVERIFY(QDir().mkdir(folder));
-        const QString home = QDir::currentPath();
-        QDir::setCurrent(folder);
+        const ScopedWorkingFolder inFolder(folder.toStdString());
         Qt::TextFormat format = Qt::AutoText;
         BoxWatcher watcher([&](QMessageBox* box) {
             format = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->textFormat();
         });
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        const bool shown = QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000);
-        QDir::setCurrent(home);
-        QVERIFY(shown);
+        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
         QVERIFY2(watcher.texts[0].contains(QStringLiteral("<b>bold")), qPrintable(watcher.texts[0]));
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(waitForRest(8000));
@@ -149,7 +148,8 @@ private slots:
         QFETCH(QString, message);
         QTemporaryDir dir;
         const QString home = QDir::currentPath();
-        QDir::setCurrent(dir.path());
+        const ScopedWorkingFolder inDir(dir.path().toStdString());
+        std::optional<ScopedEnv> noDriver;
         QFile file(QStringLiteral("bounce.wav"));
         if (fault == "corrupt" && file.open(QIODevice::WriteOnly))
             file.write(QByteArray("RIFF\x24\x00\x00\x00WAVEfmt \x10\x00\x00\x00\x07\x00", 22));
@@ -158,15 +158,12 @@ private slots:
         if (fault == "folder") QDir().mkdir(QStringLiteral("bounce.wav"));
         if (fault == "no device") {
             QFile::copy(home + QStringLiteral("/bounce.wav"), QStringLiteral("bounce.wav"));
-            qputenv("SDL_AUDIODRIVER", "no-such-driver");
+            noDriver.emplace("SDL_AUDIODRIVER", "no-such-driver");
         }
         BoxWatcher watcher;
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        const bool shown = QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000);
-        QDir::setCurrent(home);
-        qputenv("SDL_AUDIODRIVER", "disk");
-        QVERIFY(shown);
+        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
         QVERIFY2(watcher.texts[0].contains(message), qPrintable(watcher.texts[0]));
         QVERIFY(running());
         QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
@@ -234,11 +231,14 @@ private slots:
 
     // Left running, the ball's height would overflow again every tick: the run ends, one box.
     void overflowDuringARunEndsItWithOneBox() {
-        BoxWatcher watcher([](QMessageBox*) { QTest::qWait(300); });
+        // The run has ended by the time the box shows: no tick can raise another.
+        bool runningWhenShown = true;
+        BoxWatcher watcher([&](QMessageBox*) { runningWhenShown = running(); });
         typeInto(form().ComboBox1, QStringLiteral("-1e35"));
         QVERIFY(running());
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 4000));
-        QTest::qWait(500);
+        QVERIFY(!runningWhenShown);
+        QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("Floating point overflow.")});
         QVERIFY(!running());
         QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
@@ -259,20 +259,20 @@ private slots:
     // A sound that failed to open fails at every bounce: while its box is open, no second one.
     void sameErrorIsNotStackedWhileItsBoxIsOpen() {
         QTemporaryDir empty;
-        const QString home = QDir::currentPath();
-        QDir::setCurrent(empty.path());
+        const ScopedWorkingFolder inEmpty(empty.path().toStdString());
         int mostOpen = 0;
         BoxWatcher watcher([&](QMessageBox* box) {
             if (!box->text().startsWith(QStringLiteral("No MCI"))) return;
-            for (int i = 0; i < 150; ++i) { // 1.5 s: several bounces
-                QTest::qWait(10);
+            // Kept open over several bounces: the second (tick 45) and the third (tick 62).
+            const long before = view().framesDrawn();
+            (void)QTest::qWaitFor([&] {
                 mostOpen = std::max(mostOpen, openBoxes());
-            }
+                return view().framesDrawn() - before >= 45 || !running();
+            }, 5000);
         });
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(waitForRest(8000));
-        QDir::setCurrent(home);
         QCOMPARE(mostOpen, 1);
         QVERIFY(watcher.texts.count(QStringLiteral("No MCI device open.")) <= 3);
     }
@@ -311,8 +311,7 @@ private slots:
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a guard, never reached
         QCOMPARE(QApplication::exec(), 0);
         QVERIFY(boxWasOpen);
-        QTest::qWait(50); // the box closed with the loops; nothing is left to show
-        QVERIFY(!QApplication::activeModalWidget());
+        QTRY_VERIFY(!QApplication::activeModalWidget()); // closed with the loops
     }
 };
 

@@ -23,7 +23,7 @@ private slots:
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QCOMPARE(form().ComboBox1->text(), QStringLiteral("1.000"));
         QCOMPARE(form().ComboBox2->text(), QStringLiteral("       50"));
-        QTest::qWait(100);
+        QTRY_VERIFY(form().Edit2->text() != QStringLiteral("0.000"));
         QCOMPARE(form().Edit2->text().count(','), 0);
         QVERIFY(waitForRest(5000));
         QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
@@ -33,13 +33,11 @@ private slots:
     void typedGravityIsReadBackAfterItsWriteBack() {
         typeInto(form().ComboBox1, QStringLiteral("0.16"));
         form().TrackBar1->setFocus(); // the user moves on; the box gets its write-back
-        QTest::qWait(10);
-        QCOMPARE(form().ComboBox1->text(), QStringLiteral("0.160"));
+        QTRY_COMPARE(form().ComboBox1->text(), QStringLiteral("0.160"));
         form().Button1Click(nullptr); // Stop
         form().Button1Click(nullptr); // Go: converts "0.160"
         QCOMPARE(double(form().runState().grav), 0.16 * 32);
-        QTest::qWait(300);
-        QVERIFY(form().runState().ht < 50);
+        QTRY_VERIFY(form().runState().ht < 50);
     }
 };
 

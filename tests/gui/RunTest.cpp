@@ -35,7 +35,6 @@ void pressGo(Press how) {
 
 void leave(EditCombo*) {
     form().TrackBar1->setFocus(); // the user moves on
-    QTest::qWait(10);
 }
 
 } // namespace
@@ -62,9 +61,8 @@ private slots:
         QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
         QCOMPARE(form().Go->text(), QStringLiteral("F5=Stop"));
         QCOMPARE(form().Timer1.interval(), 10);
-        QTest::qWait(200);
+        QTRY_VERIFY(form().runState().ht < 50);
         const double ht = form().runState().ht;
-        QVERIFY(ht < 50);
         pressGo(how);
         QVERIFY(!running());
         QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
@@ -96,7 +94,7 @@ private slots:
         QCOMPARE(box->itemIndex(), 1);
         QCOMPARE(double(form().runState().grav), 5.12);
         QCOMPARE(box->text(), QStringLiteral("0.160"));
-        QTest::qWait(300);
+        QTRY_VERIFY(form().runState().ht < 50); // in flight
         QTest::keyClick(box, Qt::Key_Down); // while running: Mars restarts at once
         QVERIFY(running());
         QCOMPARE(double(form().runState().grav), 19.2);
@@ -130,7 +128,7 @@ private slots:
         QCOMPARE(form().ComboBox1->text(), QStringLiteral("35"));
         QCOMPARE(double(form().runState().grav), 35.0 * 32);
         leave(form().ComboBox1);
-        QCOMPARE(form().ComboBox1->text(), QStringLiteral("35.000"));
+        QTRY_COMPARE(form().ComboBox1->text(), QStringLiteral("35.000"));
         QCOMPARE(form().ComboBox1->itemIndex(), -1);
     }
 
@@ -139,7 +137,7 @@ private slots:
         QCOMPARE(form().ComboBox2->text(), QStringLiteral("2.5"));
         QCOMPARE(double(form().runState().startHt), 2.5);
         leave(form().ComboBox2);
-        QCOMPARE(form().ComboBox2->text(), QStringLiteral("        3"));
+        QTRY_COMPARE(form().ComboBox2->text(), QStringLiteral("        3"));
     }
 
     void enterAlsoWritesBack() {
@@ -161,7 +159,7 @@ private slots:
 
     void unitSwitchDuringARun() {
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTest::qWait(150);
+        QTRY_VERIFY(form().runState().ht < 50); // in flight
         const int delayLeft = form().runState().delayLeft;
         const double startHt = form().runState().startHt;
         form().RadioGroup2Items->button(1)->click();

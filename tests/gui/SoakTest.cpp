@@ -3,6 +3,8 @@
 // and without bounce.wav, closing the view and the help, every error box dismissed.
 #include "GuiFixture.h"
 
+#include "support/Guards.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,7 +34,7 @@ private slots:
                                 : 20;
         const QString home = QDir::currentPath();
         QTemporaryDir dir;
-        QDir::setCurrent(dir.path());
+        const ScopedWorkingFolder inDir(dir.path().toStdString());
         const QString sound = home + QStringLiteral("/bounce.wav");
         BoxWatcher watcher;
         std::mt19937 rng(20261224);
@@ -99,20 +101,18 @@ private slots:
             }
             QTest::qWait(pick(60));
         }
-        QTest::qWait(300);
+        // Every box is dismissed as it opens.
+        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
         const long end = residentKb();
-        QDir::setCurrent(home);
         qInfo("%d actions, %lld error boxes dismissed, resident %ld KiB after warming up, %ld KiB "
               "at the end",
               actions, qlonglong(watcher.texts.size()), settled, end);
 
-        QVERIFY(!QApplication::activeModalWidget());
         // Usable: a Go, with whatever the settings are now, leads to a run that comes to rest or
         // is stopped by a second Go.
         if (running()) QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(!running());
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTest::qWait(50); // any error box is dismissed
         if (!waitForRest(3000)) {
             QTest::mouseClick(form().Button1, Qt::LeftButton);
             QVERIFY(!running());

@@ -2,7 +2,6 @@
 // ticked, recorded from the server's null sink. SDL chooses its driver as on a desktop.
 #include "GuiFixture.h"
 
-#include <QElapsedTimer>
 #include <QProcess>
 
 #include <cstdint>
@@ -86,8 +85,11 @@ private slots:
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(form().MediaPlayer1.isOpen());
         QVERIFY(waitForRest(5000));
-        QTest::qWait(400);
-        take();
+        const qint64 atRest = samples.size();
+        QVERIFY(QTest::qWaitFor([&] { // the recording 400 ms past the end of the run
+            take();
+            return samples.size() >= atRest + rate * 4 / 10;
+        }, 5000));
         recorder.kill();
         recorder.waitForFinished(2000);
 

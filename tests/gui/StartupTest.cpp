@@ -68,16 +68,15 @@ private slots:
         Form2->Button1Click(nullptr);
         form().Help(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        QTest::qWait(100);
-        QCOMPARE(outerFrame(Form2).topLeft(), QPoint(design(26), design(12)));
+        QTRY_COMPARE(outerFrame(Form2).topLeft(), QPoint(design(26), design(12)));
     }
 
     void viewportIsTheOuterSizeAtCreationForGood() {
         const QSize viewport = view().viewportSize();
         QCOMPARE(viewport, QSize(802, 490) * view().devicePixelRatio());
         view().resize(400, 300);
-        QTest::qWait(50);
-        QCOMPARE(view().viewportSize(), viewport);
+        QTRY_COMPARE(view().size(), QSize(400, 300));
+        QVERIFY(!QTest::qWaitFor([&] { return view().viewportSize() != viewport; }, 300));
     }
 
     void controlsAreAsDesigned() {

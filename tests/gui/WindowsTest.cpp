@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include <QAbstractItemView>
+#include <QElapsedTimer>
 #include <QFile>
 
 using namespace vimbrel;
@@ -31,9 +32,8 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         QVERIFY(activate(&form()));
         QTest::keyClick(&form(), Qt::Key_F1);
-        QTest::qWait(50);
         QVERIFY(Form2->isVisible());
-        QCOMPARE(QApplication::activeWindow(), &form());
+        QVERIFY(!QTest::qWaitFor([] { return QApplication::activeWindow() != &form(); }, 300));
     }
 
     void helpClosedByItsCloseBoxOnlyHides() {
@@ -66,9 +66,8 @@ private slots:
         const long frames = view().framesDrawn();
         const long resident = residentKb();
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTest::qWait(300);
+        QTRY_VERIFY(form().Edit1->text() != QStringLiteral("   50.000"));
         QVERIFY(running());
-        QVERIFY(form().Edit1->text() != QStringLiteral("   50.000"));
         QVERIFY(!view().isVisible());
         QVERIFY(waitForRest(5000));
         QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
@@ -127,22 +126,31 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(list->window()));
         const QModelIndex item = list->model()->index(longest, 0);
         list->scrollTo(item);
-        QTest::qWait(20);
         // The delegate's own width for the item is what it needs not to elide the text.
-        const int shown = list->viewport()->width(), needed = list->sizeHintForIndex(item).width();
-        QVERIFY2(shown >= needed, qPrintable(QStringLiteral("%1 < %2").arg(shown).arg(needed)));
+        QTRY_VERIFY2(list->viewport()->width() >= list->sizeHintForIndex(item).width(),
+                     qPrintable(QStringLiteral("%1 < %2")
+                                    .arg(list->viewport()->width())
+                                    .arg(list->sizeHintForIndex(item).width())));
         combo->hidePopup();
     }
 
     void blankMenuItemsDoNothing() {
-        QTest::qWait(300); // a window manager's placing and exposures repaint the view first
-        const long frames = view().framesDrawn();
+        // A window manager's placing and exposures repaint the view first: wait for 200 ms
+        // without a frame.
+        long frames = view().framesDrawn();
+        QElapsedTimer quiet;
+        quiet.start();
+        QVERIFY(QTest::qWaitFor([&] {
+            if (view().framesDrawn() != frames) {
+                frames = view().framesDrawn();
+                quiet.restart();
+            }
+            return quiet.elapsed() >= 200;
+        }, 5000));
         for (int i : {0, 2, 3, 7, 8, 10})
             form().menuItems[i]->trigger();
-        QTest::qWait(30);
-        QCOMPARE(view().framesDrawn(), frames);
-        QVERIFY(!running());
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(!QTest::qWaitFor(
+            [&] { return view().framesDrawn() != frames || running() || Form2->isVisible(); }, 300));
     }
 };
 
