@@ -157,6 +157,33 @@ TEST(GravityTable, ItemsAndPresetsMatch) {
     EXPECT_EQ(gravityPresets[20], 1.0);
 }
 
+// Every item of the height list: the drop height in feet, written back whole.
+struct HeightCase {
+    int item;
+    double startHt;
+    const char* boxText;
+};
+class HeightItem : public RunSetup, public testing::WithParamInterface<HeightCase> {};
+TEST_P(HeightItem, IsTheDropHeight) {
+    host.heightItem = GetParam().item;
+    run.Button1Click();
+    EXPECT_EQ(state.startHt, GetParam().startHt);
+    EXPECT_EQ(state.ht, GetParam().startHt);
+    EXPECT_EQ(frame.ballZ, GetParam().startHt * 10);
+    EXPECT_EQ(host.heightBox, GetParam().boxText);
+}
+INSTANTIATE_TEST_SUITE_P(
+    Items, HeightItem,
+    testing::Values(
+                    HeightCase{0, 1, "        1"}, HeightCase{1, 3, "        3"}, HeightCase{2, 5, "        5"},
+                    HeightCase{3, 10, "       10"}, HeightCase{4, 15, "       15"}, HeightCase{5, 20, "       20"},
+                    HeightCase{6, 25, "       25"}, HeightCase{7, 30, "       30"}, HeightCase{8, 40, "       40"},
+                    HeightCase{9, 45, "       45"}, HeightCase{10, 50, "       50"}, HeightCase{11, 75, "       75"},
+                    HeightCase{12, 100, "      100"}, HeightCase{13, 150, "      150"}, HeightCase{14, 200, "      200"},
+                    HeightCase{15, 300, "      300"}, HeightCase{16, 400, "      400"}, HeightCase{17, 500, "      500"},
+                    HeightCase{18, 750, "      750"}, HeightCase{19, 1000, "     1000"}, HeightCase{20, 2000, "     2000"},
+                    HeightCase{21, 5000, "     5000"}, HeightCase{22, 10000, "    10000"}));
+
 TEST_F(RunSetup, MetricHeightItem) {
     state.unitCode = "M";
     host.heightItem = 3; // "10"
