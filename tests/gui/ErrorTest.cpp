@@ -245,6 +245,19 @@ private slots:
         QCOMPARE(form().Go->text(), QStringLiteral("F5=Go"));
     }
 
+    // The run an overflow ended leaves no speed behind: the next run is the default one.
+    void runAfterAnOverflowStartsAtRest() {
+        BoxWatcher watcher;
+        typeInto(form().ComboBox1, QStringLiteral("-1e35"));
+        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty() && !running(); }, 4000));
+        form().ComboBox1->selectItem(0); // Earth, chosen by the program: no restart
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QCOMPARE(form().Edit2->text(), QStringLiteral("0.000"));
+        QVERIFY(waitForRest(5000));
+        QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
+        QVERIFY(qAbs(double(view().frame().ballX) - 285.62) < 0.001);
+    }
+
     void overflowEndingARunClosesTheSound() {
         BoxWatcher watcher;
         form().SoundCheckBox->setChecked(true);
