@@ -48,9 +48,8 @@ TEST(GroundCamera, AimHeightTiers) {
     RunState s;
     s.camMode = 1;
     const std::pair<double, double> tiers[] = {
-        {0, 280},      {300, 280},         {400, 280},   {400.5, 280.075}, {500, 295},
-        {600, 310},    {600.5, 310.175},   {800, 380},   {1000, 450},      {1000.5, 540.27},
-        {1500, 810},   {2000, 1080}};
+        {0, 280},         {300, 280}, {400, 280},  {400.5, 280.075}, {500, 295},  {600, 310},
+        {600.5, 310.175}, {800, 380}, {1000, 450}, {1000.5, 540.27}, {1500, 810}, {2000, 1080}};
     for (auto [ballZ, aimZ] : tiers) {
         FrameParams f;
         f.ballZ = ballZ;
@@ -129,6 +128,7 @@ std::string rowName(const testing::TestParamInfo<RunPointRow>& row) {
            std::to_string(row.param.tick);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Points, CameraAlongARun,
     testing::Values(
@@ -153,6 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
         RunPointRow{2, "high", 1501, {2703.019366, -20, 9807.217977}, {2903.019366, 0, 8694.550672}, {2778.019366, 50, 9660.611858}, {2768.019366, 7295.458894, 1}},
         RunPointRow{2, "high", 1541, {2743.019366, -20, 291.983916}, {2943.019366, 0, 215.629232}, {2818.019366, 50, 239.588036}, {2808.019366, 229.691027, 1}}),
     rowName);
+// clang-format on
 
 // A camera number outside the group leaves eye and aim as they were; the shadow is placed.
 TEST(Camera, UnknownModeLeavesEyeAndAim) {

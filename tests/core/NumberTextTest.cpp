@@ -46,10 +46,10 @@ INSTANTIATE_TEST_SUITE_P(
     Edges, Conversion,
     testing::Values(ConversionCase{"1e+", 1}, ConversionCase{"1e-", 1}, ConversionCase{"1E", 1},
                     ConversionCase{"1.5e", 15}, ConversionCase{"2.5e+", 25},
-                    ConversionCase{"2.5E-x", 25}, ConversionCase{"5.e3", 5},
-                    ConversionCase{".", 0}, ConversionCase{"-.5", 0}, ConversionCase{"+", 0},
-                    ConversionCase{"+.", 0}, ConversionCase{"   ", 0}, ConversionCase{"- 5", 0},
-                    ConversionCase{" 1 ", 1}, ConversionCase{"5-", 5},
+                    ConversionCase{"2.5E-x", 25}, ConversionCase{"5.e3", 5}, ConversionCase{".", 0},
+                    ConversionCase{"-.5", 0}, ConversionCase{"+", 0}, ConversionCase{"+.", 0},
+                    ConversionCase{"   ", 0}, ConversionCase{"- 5", 0}, ConversionCase{" 1 ", 1},
+                    ConversionCase{"5-", 5},
                     // and well-formed at the edges
                     ConversionCase{"   -2.5e1", -25}, ConversionCase{"1E+2", 100},
                     ConversionCase{"1e-3", 0.001}, ConversionCase{"00012", 12},
@@ -114,15 +114,18 @@ private:
 };
 
 TEST_F(CommaLocale, WritesAPoint) {
-    const FormatCase cases[] = {{50, 9, 3, "   50.000"}, {0.16, 5, 3, "0.160"},
-                                {2.5, 9, 0, "        3"}, {-0.32, 5, 3, "-0.320"},
+    const FormatCase cases[] = {{50, 9, 3, "   50.000"},
+                                {0.16, 5, 3, "0.160"},
+                                {2.5, 9, 0, "        3"},
+                                {-0.32, 5, 3, "-0.320"},
                                 {0.2725, 5, 3, "0.273"}};
     for (const FormatCase& c : cases)
         EXPECT_EQ(fixedText(c.value, c.width, c.decimals), c.text) << c.value;
 }
 
 TEST_F(CommaLocale, ReadsOnlyAPoint) {
-    const ConversionCase cases[] = {{"0.160", 0.16}, {"   1.5E-2", 0.015}, {"2,5", 2}, {"1.000", 1}};
+    const ConversionCase cases[] = {
+        {"0.160", 0.16}, {"   1.5E-2", 0.015}, {"2,5", 2}, {"1.000", 1}};
     for (const ConversionCase& c : cases)
         EXPECT_DOUBLE_EQ(textToNumber(c.text), c.value) << '"' << c.text << '"';
 }

@@ -116,29 +116,35 @@ TEST_P(GravityPreset, IsThirtyTwoTimesTheEntry) {
 INSTANTIATE_TEST_SUITE_P(
     Items, GravityPreset,
     testing::Values(
-                    GravityCase{0, 32, "1.000"}, GravityCase{1, 5.12, "0.160"}, GravityCase{2, 19.2, "0.600"},
-                    GravityCase{3, 128, "4.000"}, GravityCase{4, 3200, "100.000"}, GravityCase{5, 0.32, "0.010"},
-                    GravityCase{6, 6400, "200.000"}, GravityCase{7, 16000, "500.000"}, GravityCase{8, 32000, "1000.000"},
-                    GravityCase{9, 3.2, "0.100"}, GravityCase{10, 6.4, "0.200"}, GravityCase{11, 8, "0.250"},
-                    GravityCase{12, 9.6, "0.300"}, GravityCase{13, 12.8, "0.400"}, GravityCase{14, 16, "0.500"},
-                    GravityCase{15, 19.2, "0.600"}, GravityCase{16, 22.4, "0.700"}, GravityCase{17, 24, "0.750"},
-                    GravityCase{18, 25.6, "0.800"}, GravityCase{19, 28.8, "0.900"}, GravityCase{20, 32, "1.000"},
-                    GravityCase{21, 40, "1.250"}, GravityCase{22, 48, "1.500"}, GravityCase{23, 56, "1.750"},
-                    GravityCase{24, 64, "2.000"}, GravityCase{25, 80, "2.500"}, GravityCase{26, 96, "3.000"},
-                    GravityCase{27, 112, "3.500"}, GravityCase{28, 128, "4.000"}, GravityCase{29, 144, "4.500"},
-                    GravityCase{30, 160, "5.000"}, GravityCase{31, 176, "5.500"}, GravityCase{32, 192, "6.000"},
-                    GravityCase{33, 208, "6.500"}, GravityCase{34, 224, "7.000"}, GravityCase{35, 240, "7.500"},
-                    GravityCase{36, 256, "8.000"}, GravityCase{37, 272, "8.500"}, GravityCase{38, 288, "9.000"},
-                    GravityCase{39, 304, "9.500"}, GravityCase{40, 320, "10.000"}, GravityCase{41, 352, "11.000"},
-                    GravityCase{42, 384, "12.000"}, GravityCase{43, 416, "13.000"}, GravityCase{44, 448, "14.000"},
-                    GravityCase{45, 480, "15.000"}, GravityCase{46, 512, "16.000"}, GravityCase{47, 544, "17.000"},
-                    GravityCase{48, 576, "18.000"}, GravityCase{49, 608, "19.000"}, GravityCase{50, 640, "20.000"},
-                    GravityCase{51, 800, "25.000"}, GravityCase{52, 960, "30.000"}, GravityCase{53, 1120, "35.000"},
-                    GravityCase{54, 1280, "40.000"}, GravityCase{55, 1440, "45.000"}, GravityCase{56, 1600, "50.000"},
-                    GravityCase{57, 1760, "55.000"}, GravityCase{58, 1920, "60.000"}, GravityCase{59, 2080, "65.000"},
-                    GravityCase{60, 2240, "70.000"}, GravityCase{61, 2400, "75.000"}, GravityCase{62, 2560, "80.000"},
-                    GravityCase{63, 2720, "85.000"}, GravityCase{64, 2880, "90.000"}, GravityCase{65, 3040, "95.000"},
-                    GravityCase{66, 3200, "100.000"}));
+        GravityCase{0, 32, "1.000"}, GravityCase{1, 5.12, "0.160"}, GravityCase{2, 19.2, "0.600"},
+        GravityCase{3, 128, "4.000"}, GravityCase{4, 3200, "100.000"},
+        GravityCase{5, 0.32, "0.010"}, GravityCase{6, 6400, "200.000"},
+        GravityCase{7, 16000, "500.000"}, GravityCase{8, 32000, "1000.000"},
+        GravityCase{9, 3.2, "0.100"}, GravityCase{10, 6.4, "0.200"}, GravityCase{11, 8, "0.250"},
+        GravityCase{12, 9.6, "0.300"}, GravityCase{13, 12.8, "0.400"}, GravityCase{14, 16, "0.500"},
+        GravityCase{15, 19.2, "0.600"}, GravityCase{16, 22.4, "0.700"},
+        GravityCase{17, 24, "0.750"}, GravityCase{18, 25.6, "0.800"},
+        GravityCase{19, 28.8, "0.900"}, GravityCase{20, 32, "1.000"}, GravityCase{21, 40, "1.250"},
+        GravityCase{22, 48, "1.500"}, GravityCase{23, 56, "1.750"}, GravityCase{24, 64, "2.000"},
+        GravityCase{25, 80, "2.500"}, GravityCase{26, 96, "3.000"}, GravityCase{27, 112, "3.500"},
+        GravityCase{28, 128, "4.000"}, GravityCase{29, 144, "4.500"}, GravityCase{30, 160, "5.000"},
+        GravityCase{31, 176, "5.500"}, GravityCase{32, 192, "6.000"}, GravityCase{33, 208, "6.500"},
+        GravityCase{34, 224, "7.000"}, GravityCase{35, 240, "7.500"}, GravityCase{36, 256, "8.000"},
+        GravityCase{37, 272, "8.500"}, GravityCase{38, 288, "9.000"}, GravityCase{39, 304, "9.500"},
+        GravityCase{40, 320, "10.000"}, GravityCase{41, 352, "11.000"},
+        GravityCase{42, 384, "12.000"}, GravityCase{43, 416, "13.000"},
+        GravityCase{44, 448, "14.000"}, GravityCase{45, 480, "15.000"},
+        GravityCase{46, 512, "16.000"}, GravityCase{47, 544, "17.000"},
+        GravityCase{48, 576, "18.000"}, GravityCase{49, 608, "19.000"},
+        GravityCase{50, 640, "20.000"}, GravityCase{51, 800, "25.000"},
+        GravityCase{52, 960, "30.000"}, GravityCase{53, 1120, "35.000"},
+        GravityCase{54, 1280, "40.000"}, GravityCase{55, 1440, "45.000"},
+        GravityCase{56, 1600, "50.000"}, GravityCase{57, 1760, "55.000"},
+        GravityCase{58, 1920, "60.000"}, GravityCase{59, 2080, "65.000"},
+        GravityCase{60, 2240, "70.000"}, GravityCase{61, 2400, "75.000"},
+        GravityCase{62, 2560, "80.000"}, GravityCase{63, 2720, "85.000"},
+        GravityCase{64, 2880, "90.000"}, GravityCase{65, 3040, "95.000"},
+        GravityCase{66, 3200, "100.000"}));
 
 TEST(GravityTable, ItemsAndPresetsMatch) {
     ASSERT_EQ(gravityItems.size(), 67u);
@@ -174,15 +180,18 @@ TEST_P(HeightItem, IsTheDropHeight) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Items, HeightItem,
-    testing::Values(
-                    HeightCase{0, 1, "        1"}, HeightCase{1, 3, "        3"}, HeightCase{2, 5, "        5"},
-                    HeightCase{3, 10, "       10"}, HeightCase{4, 15, "       15"}, HeightCase{5, 20, "       20"},
-                    HeightCase{6, 25, "       25"}, HeightCase{7, 30, "       30"}, HeightCase{8, 40, "       40"},
-                    HeightCase{9, 45, "       45"}, HeightCase{10, 50, "       50"}, HeightCase{11, 75, "       75"},
-                    HeightCase{12, 100, "      100"}, HeightCase{13, 150, "      150"}, HeightCase{14, 200, "      200"},
-                    HeightCase{15, 300, "      300"}, HeightCase{16, 400, "      400"}, HeightCase{17, 500, "      500"},
-                    HeightCase{18, 750, "      750"}, HeightCase{19, 1000, "     1000"}, HeightCase{20, 2000, "     2000"},
-                    HeightCase{21, 5000, "     5000"}, HeightCase{22, 10000, "    10000"}));
+    testing::Values(HeightCase{0, 1, "        1"}, HeightCase{1, 3, "        3"},
+                    HeightCase{2, 5, "        5"}, HeightCase{3, 10, "       10"},
+                    HeightCase{4, 15, "       15"}, HeightCase{5, 20, "       20"},
+                    HeightCase{6, 25, "       25"}, HeightCase{7, 30, "       30"},
+                    HeightCase{8, 40, "       40"}, HeightCase{9, 45, "       45"},
+                    HeightCase{10, 50, "       50"}, HeightCase{11, 75, "       75"},
+                    HeightCase{12, 100, "      100"}, HeightCase{13, 150, "      150"},
+                    HeightCase{14, 200, "      200"}, HeightCase{15, 300, "      300"},
+                    HeightCase{16, 400, "      400"}, HeightCase{17, 500, "      500"},
+                    HeightCase{18, 750, "      750"}, HeightCase{19, 1000, "     1000"},
+                    HeightCase{20, 2000, "     2000"}, HeightCase{21, 5000, "     5000"},
+                    HeightCase{22, 10000, "    10000"}));
 
 TEST_F(RunSetup, MetricHeightItem) {
     state.unitCode = "M";
@@ -325,9 +334,15 @@ TEST_F(RunSetup, ChangeRestartsTheRunWhetherRunningOrNot) {
 
 TEST(GravityTable, NamedItemsReadAsDesigned) {
     const std::pair<const char*, double> named[] = {
-        {"Earth ( 1 g)", 1},        {"Moon  (1/6 g )", 0.16},     {"Mars    (4/10 g)", 0.6},
-        {"Jupiter  (4 g)", 4},      {"The Sun  (100 g)", 100},    {"Asteroid  (1/100 g)", 0.01},
-        {"200 g", 200},             {"500 g", 500},               {"1000 g", 1000},
+        {"Earth ( 1 g)", 1},
+        {"Moon  (1/6 g )", 0.16},
+        {"Mars    (4/10 g)", 0.6},
+        {"Jupiter  (4 g)", 4},
+        {"The Sun  (100 g)", 100},
+        {"Asteroid  (1/100 g)", 0.01},
+        {"200 g", 200},
+        {"500 g", 500},
+        {"1000 g", 1000},
     };
     for (int i = 0; i < 9; ++i) {
         EXPECT_EQ(gravityItems[i], named[i].first) << i;
@@ -397,66 +412,67 @@ void tick(StartedProgram& p, int n) {
 }
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    Before, RunStart,
-    testing::Values(
-        StartCase{"Nothing", [](StartedProgram&) {}, false},
-        StartCase{"StopWhileFalling",
-                  [](StartedProgram& p) {
-                      p.host.heightItem = 12; // "100"
-                      p.run.Button1Click();
-                      tick(p, 10);
-                      ASSERT_TRUE(p.state.falling);
-                      p.run.Button1Click();
-                  },
-                  false},
-        StartCase{"StopWhileRising",
-                  [](StartedProgram& p) {
-                      p.host.heightItem = 12;
-                      p.run.Button1Click();
-                      while (p.state.falling)
-                          p.run.Timer1Timer();
-                      tick(p, 3);
-                      ASSERT_FALSE(p.state.falling);
-                      p.run.Button1Click();
-                  },
-                  false},
-        StartCase{"StopDuringTheHold",
-                  [](StartedProgram& p) {
-                      p.host.heightItem = 12;
-                      p.run.Button1Click();
-                      tick(p, 1);
-                      ASSERT_EQ(p.state.delayLeft, 1);
-                      p.run.Button1Click();
-                  },
-                  false},
-        StartCase{"ChangeDuringTheHold",
-                  [](StartedProgram& p) {
-                      p.host.heightItem = 12;
-                      p.run.Button1Click();
-                      tick(p, 1);
-                      ASSERT_EQ(p.state.delayLeft, 1);
-                  },
-                  true},
-        StartCase{"ChangeDuringTheFlight",
-                  [](StartedProgram& p) {
-                      p.host.heightItem = 12;
-                      p.run.Button1Click();
-                      tick(p, 40);
-                  },
-                  true},
-        StartCase{"OverflowInTheSetUp",
-                  [](StartedProgram& p) {
-                      p.host.typeHeight("1e38");
-                      EXPECT_THROW(p.run.Button1Click(), FloatOverflow);
-                  },
-                  false},
-        StartCase{"OverflowInFlight",
-                  [](StartedProgram& p) {
-                      p.host.typeGravity("-1e35");
-                      p.run.Button1Click();
-                      EXPECT_THROW(tick(p, 1000), FloatOverflow);
-                      ASSERT_FALSE(p.host.enabled);
-                  },
-                  false}),
-    [](const testing::TestParamInfo<StartCase>& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Before, RunStart,
+                         testing::Values(StartCase{"Nothing", [](StartedProgram&) {}, false},
+                                         StartCase{"StopWhileFalling",
+                                                   [](StartedProgram& p) {
+                                                       p.host.heightItem = 12; // "100"
+                                                       p.run.Button1Click();
+                                                       tick(p, 10);
+                                                       ASSERT_TRUE(p.state.falling);
+                                                       p.run.Button1Click();
+                                                   },
+                                                   false},
+                                         StartCase{"StopWhileRising",
+                                                   [](StartedProgram& p) {
+                                                       p.host.heightItem = 12;
+                                                       p.run.Button1Click();
+                                                       while (p.state.falling)
+                                                           p.run.Timer1Timer();
+                                                       tick(p, 3);
+                                                       ASSERT_FALSE(p.state.falling);
+                                                       p.run.Button1Click();
+                                                   },
+                                                   false},
+                                         StartCase{"StopDuringTheHold",
+                                                   [](StartedProgram& p) {
+                                                       p.host.heightItem = 12;
+                                                       p.run.Button1Click();
+                                                       tick(p, 1);
+                                                       ASSERT_EQ(p.state.delayLeft, 1);
+                                                       p.run.Button1Click();
+                                                   },
+                                                   false},
+                                         StartCase{"ChangeDuringTheHold",
+                                                   [](StartedProgram& p) {
+                                                       p.host.heightItem = 12;
+                                                       p.run.Button1Click();
+                                                       tick(p, 1);
+                                                       ASSERT_EQ(p.state.delayLeft, 1);
+                                                   },
+                                                   true},
+                                         StartCase{"ChangeDuringTheFlight",
+                                                   [](StartedProgram& p) {
+                                                       p.host.heightItem = 12;
+                                                       p.run.Button1Click();
+                                                       tick(p, 40);
+                                                   },
+                                                   true},
+                                         StartCase{"OverflowInTheSetUp",
+                                                   [](StartedProgram& p) {
+                                                       p.host.typeHeight("1e38");
+                                                       EXPECT_THROW(p.run.Button1Click(),
+                                                                    FloatOverflow);
+                                                   },
+                                                   false},
+                                         StartCase{"OverflowInFlight",
+                                                   [](StartedProgram& p) {
+                                                       p.host.typeGravity("-1e35");
+                                                       p.run.Button1Click();
+                                                       EXPECT_THROW(tick(p, 1000), FloatOverflow);
+                                                       ASSERT_FALSE(p.host.enabled);
+                                                   },
+                                                   false}),
+                         [](const testing::TestParamInfo<StartCase>& row) {
+                             return std::string(row.param.name);
+                         });

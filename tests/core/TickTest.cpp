@@ -261,7 +261,9 @@ INSTANTIATE_TEST_SUITE_P(
     Runs, ExactLanding,
     testing::Values(ExactLandingCase{"EarthFromPoint32Feet", 0, "0.32", 70, {3}},
                     ExactLandingCase{"SunFrom10000Feet", 4, "10000", 100, {27, 75, 121}}),
-    [](const testing::TestParamInfo<ExactLandingCase>& row) { return std::string(row.param.name); });
+    [](const testing::TestParamInfo<ExactLandingCase>& row) {
+        return std::string(row.param.name);
+    });
 
 TEST_F(Tick, LandingOnExactlyZeroIsABounceInDoubleArithmetic) {
     host.typeHeight("0.32");

@@ -56,8 +56,7 @@ Box projectedShadow(const FrameParams& f) {
 }
 
 /// The box of the pixels of one colour; each pixel covers one unit square.
-template <class Colour>
-Box pixelsOf(const QImage& image, Colour isIt) {
+template <class Colour> Box pixelsOf(const QImage& image, Colour isIt) {
     Box b;
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x)
@@ -156,8 +155,10 @@ private slots:
         const double want[12] = {315.025, -310, 60,     130.05, 0,      280,
                                  130.05,  50,   232.96, 135.05, 224.72, 1};
         for (int i = 0; i < 12; ++i)
-            QVERIFY2(std::abs(got[i] - want[i]) < 1e-9,
-                     qPrintable(QStringLiteral("field %1: %2, not %3").arg(i + 1).arg(got[i]).arg(want[i])));
+            QVERIFY2(
+                std::abs(got[i] - want[i]) < 1e-9,
+                qPrintable(
+                    QStringLiteral("field %1: %2, not %3").arg(i + 1).arg(got[i]).arg(want[i])));
     }
 
     // The ball and its shadow, each a disc of radius 10 scene units, drawn where and as large

@@ -126,7 +126,8 @@ private slots:
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
-        QVERIFY2(watcher.texts[0].contains(QStringLiteral("<b>bold")), qPrintable(watcher.texts[0]));
+        QVERIFY2(watcher.texts[0].contains(QStringLiteral("<b>bold")),
+                 qPrintable(watcher.texts[0]));
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(waitForRest(8000));
     }
@@ -278,10 +279,12 @@ private slots:
             if (!box->text().startsWith(QStringLiteral("No MCI"))) return;
             // Kept open over several bounces: the second (tick 45) and the third (tick 62).
             const long before = view().framesDrawn();
-            (void)QTest::qWaitFor([&] {
-                mostOpen = std::max(mostOpen, openBoxes());
-                return view().framesDrawn() - before >= 45 || !running();
-            }, 5000);
+            (void)QTest::qWaitFor(
+                [&] {
+                    mostOpen = std::max(mostOpen, openBoxes());
+                    return view().framesDrawn() - before >= 45 || !running();
+                },
+                5000);
         });
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);

@@ -95,7 +95,7 @@ private slots:
         QCOMPARE(double(form().runState().grav), 5.12);
         QCOMPARE(box->text(), QStringLiteral("0.160"));
         QTRY_VERIFY(form().runState().ht < 50); // in flight
-        QTest::keyClick(box, Qt::Key_Down); // while running: Mars restarts at once
+        QTest::keyClick(box, Qt::Key_Down);     // while running: Mars restarts at once
         QVERIFY(running());
         QCOMPARE(double(form().runState().grav), 19.2);
         QCOMPARE(double(form().runState().ht), 50.0);

@@ -26,8 +26,7 @@ QList<Burst> burstsIn(const QList<qint16>& samples, qint64 from) {
     qint64 lastLoud = -gap - 1;
     for (qint64 i = from; i < samples.size(); ++i) {
         if (std::abs(samples[i]) < loud) continue;
-        if (i - lastLoud > gap)
-            bursts.append({i, i});
+        if (i - lastLoud > gap) bursts.append({i, i});
         bursts.last().end = i;
         lastLoud = i;
     }
@@ -61,9 +60,10 @@ private slots:
         };
         connect(&recorder, &QProcess::readyReadStandardOutput, this, take);
         recorder.start(QStringLiteral("parec"),
-                       {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
-                        QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(rate),
-                        QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
+                       {QStringLiteral("-d"), QStringLiteral("null.monitor"),
+                        QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
+                        QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--channels=1"),
+                        QStringLiteral("--latency-msec=10")});
         QVERIFY(recorder.waitForStarted(3000));
         QVERIFY(QTest::qWaitFor([&] { return samples.size() > rate / 5; }, 5000)); // it records
 
@@ -86,17 +86,20 @@ private slots:
         QVERIFY(form().MediaPlayer1.isOpen());
         QVERIFY(waitForRest(5000));
         const qint64 atRest = samples.size();
-        QVERIFY(QTest::qWaitFor([&] { // the recording 400 ms past the end of the run
-            take();
-            return samples.size() >= atRest + rate * 4 / 10;
-        }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] { // the recording 400 ms past the end of the run
+                take();
+                return samples.size() >= atRest + rate * 4 / 10;
+            },
+            5000));
         recorder.kill();
         recorder.waitForFinished(2000);
 
         QCOMPARE(bounces.size(), 6);
         const QList<Burst> bursts = burstsIn(samples, atGo);
         for (const Burst& b : bursts)
-            qInfo("burst at %.0f ms after Go, %.0f ms long", ms(b.start - atGo), ms(b.end - b.start));
+            qInfo("burst at %.0f ms after Go, %.0f ms long", ms(b.start - atGo),
+                  ms(b.end - b.start));
         for (qint64 b : bounces)
             qInfo("bounce at %.0f ms after Go", ms(b - atGo));
 

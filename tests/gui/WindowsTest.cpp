@@ -140,17 +140,20 @@ private slots:
         long frames = view().framesDrawn();
         QElapsedTimer quiet;
         quiet.start();
-        QVERIFY(QTest::qWaitFor([&] {
-            if (view().framesDrawn() != frames) {
-                frames = view().framesDrawn();
-                quiet.restart();
-            }
-            return quiet.elapsed() >= 200;
-        }, 5000));
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                if (view().framesDrawn() != frames) {
+                    frames = view().framesDrawn();
+                    quiet.restart();
+                }
+                return quiet.elapsed() >= 200;
+            },
+            5000));
         for (int i : {0, 2, 3, 7, 8, 10})
             form().menuItems[i]->trigger();
         QVERIFY(!QTest::qWaitFor(
-            [&] { return view().framesDrawn() != frames || running() || Form2->isVisible(); }, 300));
+            [&] { return view().framesDrawn() != frames || running() || Form2->isVisible(); },
+            300));
     }
 };
 

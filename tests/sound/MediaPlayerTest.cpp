@@ -425,13 +425,14 @@ TEST_F(InstalledSound, AnythingOfThatNameHereWins) {
 
 TEST_F(InstalledSound, MissingEverywhereNamesEveryFolderLookedIn) {
     EXPECT_EQ(openErrorWith(dir / "share"),
-              "The sound file \"bounce.wav\" is missing from the folder " + (dir / "here").string() +
-                  " and from " + (dir / "share").string());
+              "The sound file \"bounce.wav\" is missing from the folder " +
+                  (dir / "here").string() + " and from " + (dir / "share").string());
 }
 
 TEST_F(InstalledSound, NoDataFolderReportsTheCurrentFolderAsBefore) {
     EXPECT_EQ(openErrorWith(dir / "no-such-folder"),
-              "The sound file \"bounce.wav\" is missing from the folder " + (dir / "here").string());
+              "The sound file \"bounce.wav\" is missing from the folder " +
+                  (dir / "here").string());
 }
 
 // No sound server and no sound card: ALSA with nothing configured has no device at all.
@@ -498,22 +499,21 @@ OddChunkCase oddChunkCase(const char* name, bool oddData,
 
 INSTANTIATE_TEST_SUITE_P(
     Layouts, OddChunk,
-    testing::Values(oddChunkCase("OddChunkBeforeTheData", false,
-                                 [](const Bytes& d) {
-                                     return std::vector<Bytes>{chunk("junk", {'a', 'b', 'c'}),
-                                                               chunk("data", d)};
-                                 }),
-                    oddChunkCase("OddDataBeforeAnotherChunk", true,
-                                 [](const Bytes& d) {
-                                     return std::vector<Bytes>{chunk("data", d),
-                                                               chunk("LIST", {'I', 'N', 'F', 'O'})};
-                                 }),
-                    oddChunkCase("OddDataLastWithItsPad", true,
-                                 [](const Bytes& d) { return std::vector<Bytes>{chunk("data", d)}; }),
-                    oddChunkCase("OddDataLastWithoutItsPad", true,
-                                 [](const Bytes& d) {
-                                     return std::vector<Bytes>{chunk("data", d, false)};
-                                 })),
+    testing::Values(
+        oddChunkCase(
+            "OddChunkBeforeTheData", false,
+            [](const Bytes& d) {
+                return std::vector<Bytes>{chunk("junk", {'a', 'b', 'c'}), chunk("data", d)};
+            }),
+        oddChunkCase(
+            "OddDataBeforeAnotherChunk", true,
+            [](const Bytes& d) {
+                return std::vector<Bytes>{chunk("data", d), chunk("LIST", {'I', 'N', 'F', 'O'})};
+            }),
+        oddChunkCase("OddDataLastWithItsPad", true,
+                     [](const Bytes& d) { return std::vector<Bytes>{chunk("data", d)}; }),
+        oddChunkCase("OddDataLastWithoutItsPad", true,
+                     [](const Bytes& d) { return std::vector<Bytes>{chunk("data", d, false)}; })),
     [](const testing::TestParamInfo<OddChunkCase>& row) { return std::string(row.param.name); });
 
 // A chunk that claims one byte more than the file holds is refused; one that fits exactly
