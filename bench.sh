@@ -1,17 +1,18 @@
 #!/usr/bin/env bash
 # Builds Release and prints one table: tick logic, frame against a bare OpenGL baseline, the
-# pace of a timer-driven run, start-up and memory. Runs under its own Xvfb when there is no
-# display. Pin it like a small machine with: taskset -c 0,1 ./bench.sh
+# pace of a timer-driven run, start-up, memory, and the stalls of Go/Stop pairs with Sound
+# through a PulseAudio server of its own. Runs under its own Xvfb when there is no display.
+# Pin it like a small machine with: taskset -c 0,1 ./bench.sh
 # BENCH_SOAK sets the seconds of the memory run (60).
 set -euo pipefail
 cd "$(dirname "$0")"
 if [ -z "${DISPLAY:-}" ]; then
     source scripts/deps.sh
-    vimbrel_install_deps libx11-dev
+    vimbrel_install_deps libx11-dev pulseaudio pulseaudio-utils
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
 fi
 source scripts/deps.sh
-vimbrel_install_deps libx11-dev
+vimbrel_install_deps libx11-dev pulseaudio pulseaudio-utils
 cmake --preset release >/dev/null
 cmake --build --preset release --target tick_bench frame_bench baseline_gl >/dev/null
 soak=${BENCH_SOAK:-60}
@@ -28,6 +29,7 @@ measure() {
     ./frame_bench --pace 5
     ./frame_bench --startup 15
     ./frame_bench --memory "$soak"
+    ../tests/desktop/with-pulseaudio.sh ./frame_bench --stalls 100
 }
 
 rows=$(measure 2>/dev/null)

@@ -1,17 +1,20 @@
 // The real program under measurement: frames drawn by the view, the pace of a run driven by
-// its timer, start-up time and memory. Counts C++ allocations (operator new) and C heap
-// allocations (malloc and friends) while frames are drawn.
+// its timer, start-up time, memory and the stalls of Go and Stop with Sound. Counts C++
+// allocations (operator new) and C heap allocations (malloc and friends) while frames are drawn.
 #include "CountingAllocator.h"
 #include "FrameSequence.h"
 #include "Stats.h"
 #include "support/ProcessStatus.h"
+#include "support/StallMeter.h"
 
 #include "control/Unit1.h"
 #include "view/MainUnit.h"
 #include "widgets/EditCombo.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
@@ -135,6 +138,31 @@ int memory(int seconds) {
     return 0;
 }
 
+/// Go and Stop with Sound ticked, `pairs` times, each run long enough for its first bounce
+/// sound; the longest stall of the event loop in each pair. Needs a sound server.
+int stalls(int pairs) {
+    startAndWait();
+    Form1->SoundCheckBox->setChecked(true);
+    test::StallMeter meter;
+    std::vector<double> longest;
+    const auto t0 = Clock::now();
+    for (int i = 0; i < pairs; ++i) {
+        meter.restart();
+        Form1->Button1->click(); // Go
+        runLoop(300);            // the first bounce comes about 200 ms after Go
+        Form1->Button1->click(); // Stop
+        runLoop(50);
+        longest.push_back(meter.longestMs());
+    }
+    const double seconds = std::chrono::duration<double>(Clock::now() - t0).count();
+    const std::string name =
+        "sound: longest stall in a Go/Stop pair with Sound (" + std::to_string(pairs) + " pairs)";
+    bench::row(name.c_str(), bench::summarize(longest), "ms");
+    bench::row("sound: time for those pairs (0.35 s of run each)", seconds, "s");
+    shutDownProgram();
+    return 0;
+}
+
 /// The child of a start-up measure: times since the parent spawned it.
 int startupChild() {
     const long long t0 = std::atoll(std::getenv("VIMBREL_T0"));
@@ -199,8 +227,9 @@ int main(int argc, char** argv) {
     if (mode == "--frames") return frames(n ? n : 1000);
     if (mode == "--pace") return pace(n ? n : 5);
     if (mode == "--memory") return memory(n ? n : 60);
+    if (mode == "--stalls") return stalls(n ? n : 100);
     if (mode == "--startup-child") return startupChild();
-    std::fprintf(stderr,
-                 "usage: frame_bench --frames N | --pace S | --memory S | --startup RUNS\n");
+    std::fprintf(stderr, "usage: frame_bench --frames N | --pace S | --memory S | --startup RUNS "
+                         "| --stalls PAIRS\n");
     return 2;
 }
