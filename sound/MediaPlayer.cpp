@@ -16,6 +16,17 @@ std::string inQuotes(const std::string& name) {
     return "\"" + name + "\"";
 }
 
+/// A symbolic link whose target is missing, or that leads round in a loop, is there but
+/// leads nowhere: say so rather than call the file missing.
+void refuseLinkToNowhere(const std::string& name) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    if (!fs::is_symlink(fs::symlink_status(name, ec))) return;
+    throw MediaError("The sound file " + inQuotes(name) +
+                     " is a symbolic link that leads nowhere (it points to " +
+                     inQuotes(fs::read_symlink(name, ec).string()) + ")");
+}
+
 /// The file to open: the name as given (for a relative name, in the current folder), or
 /// when nothing of that name is there, the fallback folder's copy. A missing file names
 /// every folder looked in.
@@ -23,12 +34,14 @@ std::string locate(const std::string& name, const std::string& fallbackFolder) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (fs::exists(name, ec)) return name;
+    refuseLinkToNowhere(name);
     std::error_code cwdError;
     std::string places = "the folder " + fs::current_path(cwdError).string();
     if (fs::path(name).is_relative() && !fallbackFolder.empty() &&
         fs::is_directory(fallbackFolder, ec)) {
         const fs::path installed = fs::path(fallbackFolder) / name;
         if (fs::exists(installed, ec)) return installed.string();
+        refuseLinkToNowhere(installed.string());
         places += " and from " + fs::weakly_canonical(fallbackFolder, ec).string();
     }
     throw MediaError("The sound file " + inQuotes(name) + " is missing from " + places);
@@ -68,6 +81,7 @@ std::vector<char> readWave(const std::string& name) {
     const std::uintmax_t size = std::filesystem::file_size(name, ec);
     if (ec)
         throw MediaError("The sound file " + inQuotes(name) + " cannot be read: " + ec.message());
+    if (size == 0) throw MediaError("The sound file " + inQuotes(name) + " is empty");
     if (size > maxFileBytes)
         throw MediaError("The file " + inQuotes(name) + " is too large for a bounce sound (" +
                          std::to_string(size) + " bytes, at most 16 MiB)");
@@ -95,21 +109,78 @@ std::vector<char> readWave(const std::string& name) {
     return bytes;
 }
 
+/// How the desktop's sound mixer names the program and its stream.
+constexpr char programName[] = "Vimbrel";
+
+/// Devices no player plays on any more (a player's at its end, one whose output went away,
+/// one of another format), silent. Closing one joins its audio thread, so they are left to the
+/// end of the process, which closes them without a wait; a later player (tests make many)
+/// closes them first, and past a handful the oldest is closed at once.
+std::vector<SDL_AudioDeviceID> retired;
+constexpr std::size_t maxRetired = 4; // SDL 2.26 opens at most 16 devices
+int audioKeptStarted = 0; // SDL audio starts of ended players, kept for their retired devices
+
+void retire(SDL_AudioDeviceID device) {
+    SDL_ClearQueuedAudio(device);
+    retired.push_back(device);
+    if (retired.size() > maxRetired) {
+        SDL_CloseAudioDevice(retired.front());
+        retired.erase(retired.begin());
+    }
+}
+
+void closeRetired() {
+    for (const SDL_AudioDeviceID device : retired)
+        SDL_CloseAudioDevice(device);
+    retired.clear();
+    for (; audioKeptStarted > 0; --audioKeptStarted)
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
 } // namespace
+
+MediaPlayer::MediaPlayer() {
+    closeRetired();
+}
 
 MediaPlayer::~MediaPlayer() {
     close();
-    if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (device_ != 0) retire(device_);
+    if (!audioStarted_) return;
+    if (retired.empty())
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    else
+        ++audioKeptStarted;
 }
 
 void MediaPlayer::ensureAudio() {
     if (audioStarted_) return;
     // Without this hint SDL takes over SIGINT and SIGTERM from the program.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    SDL_SetHint(SDL_HINT_APP_NAME, programName);
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, programName);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
         throw MediaError(std::string("No audio device could be opened for the sound: ") +
                          SDL_GetError());
     audioStarted_ = true;
+}
+
+bool MediaPlayer::openDevice() {
+    // The device takes the wave's own format, so it plays at its own pitch and speed;
+    // 512-sample buffers keep the end of a play close to the end of the sound.
+    SDL_AudioSpec want{};
+    want.freq = rate_;
+    want.format = format_;
+    want.channels = channels_;
+    want.samples = 512;
+    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+    return device_ != 0;
+}
+
+void MediaPlayer::retireDevice() {
+    if (device_ == 0) return;
+    retire(device_);
+    device_ = 0;
 }
 
 void MediaPlayer::open() {
@@ -134,12 +205,15 @@ void MediaPlayer::open() {
                          " to " + std::to_string(maxRate) + " Hz");
     }
 
-    // The device takes the wave's own format, so it plays at its own pitch and speed;
-    // 512-sample buffers keep the end of a play close to the end of the sound.
-    wave.samples = 512;
-    wave.callback = nullptr;
-    const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &wave, nullptr, 0);
-    if (device == 0) {
+    // Another format needs another device (a user may replace the file between runs); a
+    // device whose output went away is of no more use.
+    if (wave.freq != rate_ || wave.format != format_ || wave.channels != channels_ ||
+        (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED))
+        retireDevice();
+    rate_ = wave.freq;
+    format_ = wave.format;
+    channels_ = wave.channels;
+    if (device_ == 0 && !openDevice()) {
         const std::string reason = SDL_GetError();
         SDL_FreeWAV(samples);
         // No sound server answered and no sound card is there: SDL has nothing to list.
@@ -152,13 +226,25 @@ void MediaPlayer::open() {
         throw MediaError("No audio device could be opened for the sound " + inQuotes(fileName_) +
                          ": " + reason);
     }
-    device_ = device;
     samples_ = samples;
     length_ = length;
+    lossReported_ = false;
 }
 
 void MediaPlayer::play() {
-    if (device_ == 0) throw MediaError("No MCI device open");
+    if (samples_ == nullptr) throw MediaError("No MCI device open");
+    // A sound server that ended takes its streams with it; SDL then reports the device stopped.
+    if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) retireDevice();
+    if (device_ == 0) {
+        if (!openDevice()) {
+            if (lossReported_) return; // said once; the bounces are silent until it is back
+            lossReported_ = true;
+            throw MediaError("The sound output went away, so the bounce sound is silent until "
+                             "it comes back (" +
+                             std::string(SDL_GetError()) + ")");
+        }
+        lossReported_ = false;
+    }
     if (SDL_GetQueuedAudioSize(device_) > 0) return; // still playing
     if (SDL_QueueAudio(device_, samples_, length_) != 0)
         throw MediaError(std::string("The sound could not be played: ") + SDL_GetError());
@@ -166,10 +252,9 @@ void MediaPlayer::play() {
 }
 
 void MediaPlayer::close() {
-    if (device_ == 0) return;
-    SDL_CloseAudioDevice(device_);
+    if (samples_ == nullptr) return;
+    if (device_ != 0) SDL_ClearQueuedAudio(device_); // the sound ends; the device stays
     SDL_FreeWAV(samples_);
-    device_ = 0;
     samples_ = nullptr;
     length_ = 0;
 }

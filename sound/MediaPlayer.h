@@ -14,10 +14,16 @@ public:
 /// The control window's invisible wave player, over SDL's audio subsystem (never its video).
 /// A wave file is outside input: anything that is not a sound the player can play gives the
 /// open error, never a crash.
+///
+/// SDL 2.26 closes a device by joining its audio thread, which with PulseAudio waits up to 2 s
+/// when the device is new, and two buffers otherwise. So the player never closes a device on
+/// the caller's thread: it opens one and keeps it, open and close only change and empty its
+/// queue; a file of another format, or a sound output that went away, gets a new device, and
+/// the end of the process closes them.
 class MediaPlayer {
 public:
-    MediaPlayer() = default;
-    ~MediaPlayer(); ///< closes an open device
+    MediaPlayer();  ///< closes the devices former players of this process left open
+    ~MediaPlayer(); ///< silences its device and leaves it to the end of the process
     MediaPlayer(const MediaPlayer&) = delete;
     MediaPlayer& operator=(const MediaPlayer&) = delete;
 
@@ -27,26 +33,34 @@ public:
     /// (an installed program's data folder); empty for none.
     void setFallbackFolder(const std::string& folder) { fallbackFolder_ = folder; }
 
-    /// Loads the file and opens an audio device for it, closing an open one first; returns
-    /// when the device is open. Throws MediaError and leaves no device open on failure.
+    /// Reads the file and makes it the open sound, ending what an earlier open played; returns
+    /// when the device is ready. Throws MediaError and leaves nothing open on failure.
     void open();
     /// Starts the sound and returns at once. A play still under way goes on; one that has
-    /// reached its end starts again from the beginning. Throws "No MCI device open" when no
-    /// device is open.
+    /// reached its end starts again from the beginning. Throws "No MCI device open" when
+    /// nothing is open. When the sound output went away (a sound server that ended), plays
+    /// on a new device once one opens; until then the first play throws and the rest are silent.
     void play();
-    /// Closes an open device; nothing when none is open.
+    /// Ends the open sound at once; nothing when none is open.
     void close();
-    bool isOpen() const { return device_ != 0; }
+    bool isOpen() const { return samples_ != nullptr; }
 
 private:
     void ensureAudio();
+    bool openDevice();
+    void retireDevice();
 
     std::string fileName_;
     std::string fallbackFolder_;
     std::uint32_t device_ = 0; // SDL_AudioDeviceID; 0 is none
-    std::uint8_t* samples_ = nullptr;
-    std::uint32_t length_ = 0; // [bytes]
+    // The device's format: frequency [Hz], SDL_AudioFormat, channels.
+    int rate_ = 0;
+    std::uint16_t format_ = 0;
+    std::uint8_t channels_ = 0;
+    std::uint8_t* samples_ = nullptr; // the open sound; null when none is open
+    std::uint32_t length_ = 0;        // [bytes]
     bool audioStarted_ = false;
+    bool lossReported_ = false; // the output went away and its play has said so
 };
 
 } // namespace vimbrel

@@ -278,6 +278,70 @@ TEST_F(Player, OpenTwiceClosesTheFirstDevice) {
     EXPECT_FALSE(p.isOpen());
 }
 
+// Closing a device waits for SDL's audio thread (up to 2 s with PulseAudio), so one device
+// serves every open of the same format. The disk driver starts its file afresh for each
+// device, so both plays in the file mean that one device played them.
+TEST_F(Player, OpensOfOneFormatShareOneDevice) {
+    const Bytes data = tone(22050, 1, 16, 0.05);
+    MediaPlayer p;
+    p.setFileName(wave(waveFile(22050, 1, 16, data)));
+    p.open();
+    p.play();
+    ASSERT_TRUE(heard(data));
+    p.close();
+    p.open();
+    p.play();
+    EXPECT_TRUE(heard(data, 2));
+}
+
+// A file replaced by one of another format between runs plays at its own rate and format.
+TEST_F(Player, AnotherFormatGetsADeviceOfItsOwn) {
+    const Bytes first = tone(22050, 1, 16, 0.05), second = tone(11025, 2, 8, 0.05);
+    MediaPlayer p;
+    p.setFileName(wave(waveFile(22050, 1, 16, first)));
+    p.open();
+    p.play();
+    ASSERT_TRUE(heard(first));
+    p.setFileName(wave(waveFile(11025, 2, 8, second), "other.wav"));
+    p.open();
+    p.play();
+    EXPECT_TRUE(heard(second));
+    // The disk driver starts its file afresh for a new device: the first sound went with
+    // the device that played it at 16 bits and 22050 Hz.
+    EXPECT_EQ(count(readFile(output), first), 0)
+        << "the second sound played on the first one's device";
+}
+
+// The sound under way ends when the player is closed or opened again, as when its device
+// was closed.
+TEST_F(Player, CloseAndOpenEndTheSoundUnderWay) {
+    const Bytes data = tone(22050, 1, 16, 0.5);
+    const Bytes start(data.begin(), data.begin() + 400);
+    const std::string file = wave(waveFile(22050, 1, 16, data));
+    for (const bool reopen : {false, true}) {
+        SCOPED_TRACE(reopen ? "open" : "close");
+        MediaPlayer p; // a device of its own, so a fresh output file
+        p.setFileName(file);
+        p.open();
+        p.play();
+        std::size_t startAt = std::string::npos;
+        ASSERT_TRUE(waitFor([&] {
+            startAt = endOfFirst(readFile(output), start);
+            return startAt != std::string::npos;
+        })) << "under way";
+        if (reopen)
+            p.open();
+        else
+            p.close();
+        // Wait until the whole sound, had it gone on, would be out, and a write buffer more.
+        ASSERT_TRUE(
+            waitFor([&] { return readFile(output).size() >= startAt + data.size() + 8192; }));
+        const Bytes out = readFile(output);
+        EXPECT_EQ(count(out, start), 1) << "it started";
+        EXPECT_EQ(count(out, data), 0) << "and ended early";
+    }
+}
+
 TEST_F(Player, CloseWithoutADeviceDoesNothing) {
     MediaPlayer p;
     p.close();
@@ -295,7 +359,7 @@ TEST_F(Player, BadFilesGiveAClearOpenError) {
     std::copy_n("RIFF\x10\x00\x00\x00WAVE", 12, riffRandom.begin());
 
     EXPECT_NE(openError((dir / "bounce.wav").string()).find("missing"), std::string::npos);
-    EXPECT_NE(openError(wave({})).find("not a wave sound"), std::string::npos);
+    EXPECT_NE(openError(wave({})).find("is empty"), std::string::npos);
     EXPECT_NE(openError(wave(Bytes(good.begin(), good.begin() + 30))).find("not a wave sound"),
               std::string::npos);
     const Bytes text{'h', 'e', 'l', 'l', 'o', '\n'};
@@ -307,6 +371,25 @@ TEST_F(Player, BadFilesGiveAClearOpenError) {
         << "a pipe would block the open";
     fs::create_directory(dir / "folder.wav");
     EXPECT_NE(openError((dir / "folder.wav").string()).find("folder"), std::string::npos);
+}
+
+// What a user finds in the folder, in plain words that name the file.
+TEST_F(Player, EmptyFilesAndLinksToNowhereSaySo) {
+    const std::string empty = wave({});
+    EXPECT_EQ(openError(empty), "The sound file \"" + empty + "\" is empty");
+
+    const std::string dangling = (dir / "bounce.wav").string();
+    fs::remove(dangling);
+    fs::create_symlink(dir / "gone.wav", dangling);
+    EXPECT_EQ(openError(dangling), "The sound file \"" + dangling +
+                                       "\" is a symbolic link that leads nowhere (it points to \"" +
+                                       (dir / "gone.wav").string() + "\")");
+
+    const std::string looping = (dir / "loop.wav").string();
+    fs::create_symlink("loop.wav", looping); // leads to itself
+    EXPECT_EQ(openError(looping),
+              "The sound file \"" + looping +
+                  "\" is a symbolic link that leads nowhere (it points to \"loop.wav\")");
 }
 
 // Found by fuzzing: SDL allocates what a chunk claims (up to 4 GiB) before reading it, and a
@@ -421,6 +504,23 @@ TEST_F(InstalledSound, AnythingOfThatNameHereWins) {
     writeFile(dir / "share" / "bounce.wav", waveFile(22050, 1, 16, ours));
     const std::string message = openErrorWith(dir / "share");
     EXPECT_NE(message.find("it is a folder"), std::string::npos) << message;
+}
+
+// A link here that leads nowhere is the user's too, and the installed copy's link is said
+// to lead nowhere rather than to be missing.
+TEST_F(InstalledSound, ALinkToNowhereIsSaidToBeOne) {
+    fs::create_symlink(dir / "here" / "gone.wav", dir / "here" / "bounce.wav");
+    writeFile(dir / "share" / "bounce.wav", waveFile(22050, 1, 16, ours));
+    EXPECT_NE(
+        openErrorWith(dir / "share").find("\"bounce.wav\" is a symbolic link that leads nowhere"),
+        std::string::npos);
+    fs::remove(dir / "here" / "bounce.wav");
+    fs::remove(dir / "share" / "bounce.wav");
+    fs::create_symlink(dir / "share" / "gone.wav", dir / "share" / "bounce.wav");
+    EXPECT_EQ(openErrorWith(dir / "share"),
+              "The sound file \"" + (dir / "share" / "bounce.wav").string() +
+                  "\" is a symbolic link that leads nowhere (it points to \"" +
+                  (dir / "share" / "gone.wav").string() + "\")");
 }
 
 TEST_F(InstalledSound, MissingEverywhereNamesEveryFolderLookedIn) {
