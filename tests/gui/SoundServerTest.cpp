@@ -1,6 +1,7 @@
-// The bounce sound through a real sound server (with-pulseaudio.sh): a default run with Sound
-// ticked, recorded from the server's null sink. SDL chooses its driver as on a desktop.
+// The bounce sound through a real sound server (with-pulseaudio.sh): runs with Sound ticked,
+// recorded from the server's null sink. SDL chooses its driver as on a desktop.
 #include "GuiFixture.h"
+#include "support/StallMeter.h"
 
 #include <QProcess>
 
@@ -37,6 +38,80 @@ double ms(qint64 samples) {
     return samples * 1000.0 / rate;
 }
 
+/// What reaches the server's null sink, as mono samples; the number recorded so far is the
+/// recording's own clock. A recorder ends with its server; start() records on the next one.
+class Recording : public QObject {
+public:
+    Recording() { connect(&parec, &QProcess::readyReadStandardOutput, this, &Recording::take); }
+    ~Recording() override { stop(); }
+
+    bool start() {
+        parec.start(QStringLiteral("parec"),
+                    {QStringLiteral("-d"), QStringLiteral("null.monitor"), QStringLiteral("--raw"),
+                     QStringLiteral("--format=s16le"), QStringLiteral("--rate=%1").arg(rate),
+                     QStringLiteral("--channels=1"), QStringLiteral("--latency-msec=10")});
+        if (!parec.waitForStarted(3000)) return false;
+        const qint64 from = samples.size();
+        return QTest::qWaitFor([&] { return samples.size() > from + rate / 5; }, 5000);
+    }
+    void stop() {
+        parec.kill();
+        parec.waitForFinished(2000);
+    }
+    /// Takes in what the recorder has sent; returns the clock.
+    qint64 take() {
+        pending += parec.readAllStandardOutput();
+        const qsizetype whole = pending.size() / 2;
+        for (qsizetype i = 0; i < whole; ++i) {
+            qint16 s;
+            std::memcpy(&s, pending.constData() + 2 * i, 2);
+            samples.append(s);
+        }
+        pending.remove(0, whole * 2);
+        return samples.size();
+    }
+
+    QList<qint16> samples;
+
+private:
+    QProcess parec;
+    QByteArray pending;
+};
+
+/// Each bounce of the runs, stamped with the recording's clock.
+class Bounces : public QObject {
+public:
+    explicit Bounces(Recording& r) {
+        connect(&form().Timer1.timer, &QTimer::timeout, this, [this, &r] {
+            const bool falling = form().runState().falling;
+            if (wasFalling && !falling) at.append(r.take());
+            wasFalling = falling;
+        });
+    }
+    /// Waits for a bounce after the given count of bounces, then `recordMs` of its sound.
+    bool waitPast(Recording& r, qsizetype count, int recordMs = 150) {
+        if (!QTest::qWaitFor([&] { return at.size() > count; }, 5000)) return false;
+        const qint64 due = at[count] + rate * recordMs / 1000;
+        return QTest::qWaitFor([&] { return r.take() > due; }, 2000);
+    }
+    QList<qint64> at;
+
+private:
+    bool wasFalling = true;
+};
+
+/// Whether a burst starts within a few ticks of the bounce.
+bool heardAt(const QList<Burst>& bursts, qint64 bounce) {
+    for (const Burst& b : bursts)
+        if (ms(b.start - bounce) > -20 && ms(b.start - bounce) < 120) return true;
+    return false;
+}
+
+/// Runs a command of the sound server wrapper: "kill" (as a crash would) or "start".
+bool soundServer(const QString& command) {
+    return QProcess::execute(qEnvironmentVariable("VIMBREL_SOUND_SERVER"), {command}) == 0;
+}
+
 } // namespace
 
 class SoundServerTest : public QObject {
@@ -45,78 +120,170 @@ private slots:
     VIMBREL_PROGRAM_PER_TEST
 
     void bouncesReachTheSoundServer() {
-        QProcess recorder;
-        QByteArray pending;
-        QList<qint16> samples;
-        auto take = [&] {
-            pending += recorder.readAllStandardOutput();
-            const qsizetype whole = pending.size() / 2;
-            for (qsizetype i = 0; i < whole; ++i) {
-                qint16 s;
-                std::memcpy(&s, pending.constData() + 2 * i, 2);
-                samples.append(s);
-            }
-            pending.remove(0, whole * 2);
-        };
-        connect(&recorder, &QProcess::readyReadStandardOutput, this, take);
-        recorder.start(QStringLiteral("parec"),
-                       {QStringLiteral("-d"), QStringLiteral("null.monitor"),
-                        QStringLiteral("--raw"), QStringLiteral("--format=s16le"),
-                        QStringLiteral("--rate=%1").arg(rate), QStringLiteral("--channels=1"),
-                        QStringLiteral("--latency-msec=10")});
-        QVERIFY(recorder.waitForStarted(3000));
-        QVERIFY(QTest::qWaitFor([&] { return samples.size() > rate / 5; }, 5000)); // it records
-
-        // Each bounce, as the number of samples recorded by then: the recording's own clock.
-        QList<qint64> bounces;
-        bool wasFalling = true;
-        connect(&form().Timer1.timer, &QTimer::timeout, this, [&] {
-            const bool falling = form().runState().falling;
-            if (wasFalling && !falling) {
-                take();
-                bounces.append(samples.size());
-            }
-            wasFalling = falling;
-        });
+        Recording recording;
+        QVERIFY(recording.start());
+        Bounces bounces(recording);
 
         form().SoundCheckBox->setChecked(true);
-        take();
-        const qint64 atGo = samples.size();
+        const qint64 atGo = recording.take();
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(form().MediaPlayer1.isOpen());
         QVERIFY(waitForRest(5000));
-        const qint64 atRest = samples.size();
-        QVERIFY(QTest::qWaitFor(
-            [&] { // the recording 400 ms past the end of the run
-                take();
-                return samples.size() >= atRest + rate * 4 / 10;
-            },
-            5000));
-        recorder.kill();
-        recorder.waitForFinished(2000);
+        const qint64 atRest = recording.take();
+        QVERIFY(QTest::qWaitFor( // the recording 400 ms past the end of the run
+            [&] { return recording.take() >= atRest + rate * 4 / 10; }, 5000));
+        recording.stop();
 
-        QCOMPARE(bounces.size(), 6);
-        const QList<Burst> bursts = burstsIn(samples, atGo);
+        QCOMPARE(bounces.at.size(), 6);
+        const QList<Burst> bursts = burstsIn(recording.samples, atGo);
         for (const Burst& b : bursts)
             qInfo("burst at %.0f ms after Go, %.0f ms long", ms(b.start - atGo),
                   ms(b.end - b.start));
-        for (qint64 b : bounces)
+        for (qint64 b : bounces.at)
             qInfo("bounce at %.0f ms after Go", ms(b - atGo));
 
         // Silence until the first bounce, then its sound within a few ticks.
         QVERIFY(!bursts.isEmpty());
-        const double lag = ms(bursts[0].start - bounces[0]);
+        const double lag = ms(bursts[0].start - bounces.at[0]);
         QVERIFY2(lag > -20 && lag < 120, qPrintable(QString::number(lag)));
         // A play still under way is not restarted, so some bounces make no burst; each burst
         // starts at a bounce, and the first three bounces are far enough apart to sound.
         QVERIFY(bursts.size() >= 3);
         for (const Burst& burst : bursts) {
             bool atABounce = false;
-            for (qint64 b : bounces)
+            for (qint64 b : bounces.at)
                 atABounce = atABounce || (ms(burst.start - b) > -20 && ms(burst.start - b) < 120);
             QVERIFY2(atABounce, qPrintable(QString::number(ms(burst.start - atGo))));
         }
         QVERIFY2(ms(bursts[0].end - bursts[0].start) > 60, "a whole bounce sound");
+    }
+
+    // Every run start opens the sound and every end closes it; none of them may hold the
+    // windows up while the sound device settles, and every run still sounds at its bounces.
+    void goStopGoAndTypingNeverHoldTheWindowsUp() {
+        Recording recording;
+        QVERIFY(recording.start());
+        Bounces bounces(recording);
+        StallMeter meter;
+        auto stallFree = [&meter](const char* step) {
+            const double longest = meter.longestMs();
+            qInfo("%s: longest stall %.1f ms", step, longest);
+            if (longest >= 100) qWarning("%s held the event loop for %.0f ms", step, longest);
+            return longest < 100;
+        };
+        form().SoundCheckBox->setChecked(true);
+
+        meter.restart();
+        QTest::mouseClick(form().Button1, Qt::LeftButton); // Go
+        QVERIFY(stallFree("Go"));
+        QVERIFY(bounces.waitPast(recording, 0, 60));
+        QVERIFY(stallFree("the first run"));
+
+        meter.restart();
+        QTest::mouseClick(form().Button1, Qt::LeftButton); // Stop
+        QVERIFY(!running());
+        QVERIFY(stallFree("Stop"));
+
+        // At once, within two seconds of the first open and with the first bounce sounding:
+        // when closing the device would wait longest.
+        meter.restart();
+        QTest::mouseClick(form().Button1, Qt::LeftButton); // Go again
+        QVERIFY(stallFree("Go again"));
+        qsizetype before = bounces.at.size();
+        QVERIFY(bounces.waitPast(recording, before));
+        QVERIFY(stallFree("the second run"));
+
+        // Each key restarts the run, and with it the sound.
+        meter.restart();
+        typeInto(form().ComboBox1, QStringLiteral("1.5"));
+        QVERIFY(running());
+        QVERIFY(stallFree("typing 1.5 g during a run"));
+        before = bounces.at.size();
+        QVERIFY(bounces.waitPast(recording, before));
+        QVERIFY(stallFree("the restarted run"));
+
+        meter.restart();
+        QVERIFY(waitForRest(10000));
+        QVERIFY(stallFree("the run to its end"));
+
+        const QList<Burst> bursts = burstsIn(recording.samples, 0);
+        for (qint64 b : bounces.at)
+            qInfo("bounce at %.0f ms: %s", ms(b), heardAt(bursts, b) ? "heard" : "not heard");
+        // The first bounce of each run comes long after any earlier sound, so it is heard.
+        QVERIFY(heardAt(bursts, bounces.at[0]));
+        QVERIFY(heardAt(bursts, bounces.at[1]));
+        QVERIFY(heardAt(bursts, bounces.at[before]));
+    }
+
+    void exitDuringARunEndsAtOnce() {
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([] { return !form().runState().falling; }, 5000)); // a bounce
+        QVERIFY(form().MediaPlayer1.isOpen());
+        StallMeter meter;
+        shutDownProgram(); // what the program does once Exit has ended the message loop
+        const double longest = meter.longestMs();
+        qInfo("Exit during a run: %.1f ms", longest);
+        QVERIFY2(longest < 100, qPrintable(QString::number(longest)));
+        startProgram(); // for cleanup()
+    }
+
+    // The desktop's mixer lists the program and its stream by name.
+    void theMixerNamesTheProgram() {
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(form().MediaPlayer1.isOpen());
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"),
+                    {QStringLiteral("list"), QStringLiteral("sink-inputs")});
+        QVERIFY(pactl.waitForFinished(5000));
+        const QString streams = QString::fromUtf8(pactl.readAllStandardOutput());
+        QVERIFY2(streams.contains(QLatin1String("application.name = \"Vimbrel\"")),
+                 qPrintable(streams));
+        QVERIFY2(streams.contains(QLatin1String("media.name = \"Vimbrel\"")), qPrintable(streams));
+    }
+
+    // The server goes away during a run and comes back: the rest of the run sounds again,
+    // after at most one box.
+    void aLostServerComesBack() {
+        Recording recording;
+        QVERIFY(recording.start());
+        Bounces bounces(recording);
+        BoxWatcher boxes;
+        form().SoundCheckBox->setChecked(true);
+        form().TrackBar1->setValue(90); // bouncy: a run of many seconds with slow bounces
+        typeInto(form().ComboBox2, QStringLiteral("300"));
+        QVERIFY(running());
+        QVERIFY(form().MediaPlayer1.isOpen());
+        QVERIFY(bounces.waitPast(recording, 0));
+
+        QVERIFY(soundServer(QStringLiteral("kill")));
+        recording.take();
+        const qsizetype whileGone = bounces.at.size();
+        StallMeter meter;
+        QVERIFY(QTest::qWaitFor([&] { return bounces.at.size() > whileGone + 1; }, 5000)); // two
+        qInfo("longest stall while the server is away: %.1f ms", meter.longestMs());
+        QVERIFY(meter.longestMs() < 100);
+        QVERIFY(soundServer(QStringLiteral("start")));
+        const qint64 back = recording.samples.size();
+        QVERIFY(recording.start());
+        const qsizetype afterRestart = bounces.at.size();
+        QVERIFY(bounces.waitPast(recording, afterRestart));
+        QVERIFY(bounces.waitPast(recording, afterRestart + 1));
+        QVERIFY(running());
+
+        const QList<Burst> bursts = burstsIn(recording.samples, back);
+        for (qsizetype i = afterRestart; i < bounces.at.size(); ++i)
+            qInfo("bounce after the restart at %.0f ms: %s", ms(bounces.at[i] - back),
+                  heardAt(bursts, bounces.at[i]) ? "heard" : "not heard");
+        QVERIFY(!bursts.isEmpty());
+        bool heard = false;
+        for (qsizetype i = afterRestart; i < bounces.at.size(); ++i)
+            heard = heard || heardAt(bursts, bounces.at[i]);
+        QVERIFY2(heard, "a bounce after the restart is heard");
+        for (const QString& text : boxes.texts)
+            qInfo("box: %s", qPrintable(text));
+        QVERIFY2(boxes.texts.size() <= 1, qPrintable(boxes.texts.join(QStringLiteral(" | "))));
     }
 };
 
