@@ -9,6 +9,9 @@ cmake --preset release >/dev/null
 cmake --build --preset release --target gui_Soak
 cd build
 export SOAK_SECONDS=${1:-300} SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
+# QtTest ends a test function after five minutes unless told otherwise; the soak is one
+# function of SOAK_SECONDS and its checks after [ms].
+export QTEST_FUNCTION_TIMEOUT=$(((SOAK_SECONDS + 300) * 1000))
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./gui_Soak
 fi
