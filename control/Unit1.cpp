@@ -410,6 +410,9 @@ void TForm1::remoteFrame(const FrameParams& f) {
 void startProgram() {
     QCoreApplication::setApplicationName(QStringLiteral("Vimbrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VIMBREL_VERSION));
+    // Before any window exists: Wayland compositors match a window's app id to the desktop
+    // entry of that name for its icon and grouping.
+    QGuiApplication::setDesktopFileName(QStringLiteral(VIMBREL_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false); // closing the control window is Exit
     QApplication::setWindowIcon(programIcon());
     Form1 = new TForm1;

@@ -39,6 +39,9 @@ private slots:
         QCOMPARE(s.gravTable[2], 0.6);
         QVERIFY(!Form2->isVisible());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vimbrel"));
+        // The name of the desktop entry the build makes, in the working folder.
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.vimbrel.Vimbrel"));
+        QVERIFY(QFile::exists(QGuiApplication::desktopFileName() + ".desktop"));
     }
 
     void viewIsPlacedAndShowsTheBall() {
