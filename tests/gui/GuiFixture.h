@@ -80,6 +80,12 @@ inline QRect outerFrame(QWidget* w) {
     return outer;
 }
 
+/// Whether a top-level window's outer corner is at `corner`, as the X server and as the
+/// toolkit have it: the toolkit agrees only once the window manager's move has come back.
+inline bool outerCornerAt(QWidget* w, QPoint corner) {
+    return w->frameGeometry().topLeft() == corner && outerFrame(w).topLeft() == corner;
+}
+
 /// Resident memory of this process [KiB].
 inline long residentKb() {
     return statusKb("VmRSS:");

@@ -78,6 +78,39 @@ private slots:
                  qPrintable(QString::number(residentKb() - resident)));
     }
 
+    // Every way of choosing a camera, the camera already chosen (Ground) included.
+    void cameraChoiceShowsAClosedViewAgain_data() {
+        QTest::addColumn<QString>("how");
+        for (const char* how : {"F6", "F7", "F8", "Top1", "Bottom1", "Rise1", "RadioGroup10",
+                                "RadioGroup11", "RadioGroup12"})
+            QTest::newRow(how) << how;
+    }
+    void cameraChoiceShowsAClosedViewAgain() {
+        QFETCH(QString, how);
+        QTRY_VERIFY(outerCornerAt(&view(), QPoint(0, 0)));
+        const QPoint place = view().pos();
+        QVERIFY(view().close());
+        QVERIFY(!view().isVisible());
+        const QMap<QString, Qt::Key> keys{
+            {"F6", Qt::Key_F6}, {"F7", Qt::Key_F7}, {"F8", Qt::Key_F8}};
+        if (keys.contains(how)) {
+            QVERIFY(activate(&form()));
+            QTest::keyClick(&form(), keys[how]);
+        } else if (auto* action = form().findChild<QAction*>(how)) {
+            action->trigger();
+        } else {
+            // On its circle: a click beside the short text misses the button.
+            auto* item = form().findChild<QRadioButton*>(how);
+            QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
+        }
+        QVERIFY(view().isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(&view()));
+        QTRY_VERIFY(outerCornerAt(&view(), QPoint(0, 0)));
+        QCOMPARE(view().pos(), place);
+        QTRY_VERIFY2(isBallColour(colourOnScreenAtBall()),
+                     qPrintable(colourOnScreenAtBall().name()));
+    }
+
     void closingTheControlWindowIsExit() {
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         long framesAtExit = -1;
