@@ -1,6 +1,7 @@
 #include "view/CgWindow.h"
 
 #include "gl/PixelFormat.h"
+#include "widgets/ErrorBox.h"
 
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
@@ -88,8 +89,14 @@ void TCGForm::createContext() {
     palette = setupPixelFormat(target, requestFlags);
     rc = std::make_unique<QOpenGLContext>();
     rc->setFormat(target.chosen);
-    // No context: nothing is reported, and the window's GL calls find none current.
-    if (!rc->create()) rc.reset();
+    // No context: the window's GL calls find none current and it stays blank, so the user is
+    // told why; the rest of the program goes on.
+    if (!rc->create()) {
+        rc.reset();
+        showErrorBox(QStringLiteral(
+            "The Graphics window got no OpenGL from this computer, so it cannot show the ball. "
+            "The rest of the program works"));
+    }
     makeCurrent();
 }
 
