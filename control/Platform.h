@@ -19,6 +19,26 @@ inline std::string_view choosePlatform(const char* chosen, const char* x11Displa
     return {};
 }
 
+/// The one line to print when the toolkit cannot start its platform, from what its plugin
+/// loader said first ("Could not find the Qt platform plugin "wayland" in ..."): what is
+/// missing and the Debian package that brings it.
+inline std::string platformFailureMessage(std::string_view loaderSaid) {
+    auto named = [loaderSaid](std::string_view lead) -> std::string {
+        const std::size_t at = loaderSaid.find(lead);
+        if (at == std::string_view::npos) return {};
+        const std::size_t from = at + lead.size(), to = loaderSaid.find('"', from);
+        return std::string(loaderSaid.substr(from, to == std::string_view::npos ? 0 : to - from));
+    };
+    if (const std::string name = named("Could not find the Qt platform plugin \""); !name.empty()) {
+        const bool wayland = name.starts_with("wayland");
+        return "vimbrel: Qt's \"" + name + "\" platform plugin is missing; install the package " +
+               (wayland ? "qt6-wayland" : "libqt6gui6") + ".";
+    }
+    if (const std::string name = named("Could not load the Qt platform plugin \""); !name.empty())
+        return "vimbrel: Qt's \"" + name + "\" platform plugin could not reach the display.";
+    return "vimbrel: Qt could not start on this display.";
+}
+
 /// Sets the choice for this process, before the toolkit starts.
 inline void choosePlatformForSession() {
     const std::string_view platform = choosePlatform(

@@ -5,6 +5,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+namespace {
+
+// While the toolkit starts: its plugin loader's words are held back, so that a platform that
+// cannot start gives one line of ours and a plain exit instead of a core dump.
+QtMessageHandler outerHandler = nullptr;
+QString loaderSaid;
+
+void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (type == QtFatalMsg) {
+        const std::string line = vimbrel::platformFailureMessage(loaderSaid.toStdString());
+        std::fprintf(stderr, "%s\n", line.c_str());
+        std::_Exit(1); // inside the toolkit's constructor: nothing to tidy
+    }
+    if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0)
+        loaderSaid += text + '\n';
+    else
+        outerHandler(type, context, text);
+}
+
+} // namespace
 
 int main(int argc, char** argv) {
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
@@ -15,7 +37,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     vimbrel::choosePlatformForSession();
+    outerHandler = qInstallMessageHandler(whileStarting);
     QApplication app(argc, argv);
+    qInstallMessageHandler(outerHandler);
+    // What the loader said on the way to a platform that did start (a fallback) still counts.
+    if (!loaderSaid.isEmpty()) qWarning("%s", qPrintable(loaderSaid.trimmed()));
     vimbrel::startProgram();
     const int result = QApplication::exec();
     vimbrel::shutDownProgram();

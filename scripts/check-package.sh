@@ -72,7 +72,7 @@ for f in ./usr/bin/vimbrel ./usr/share/vimbrel/bounce.wav "./usr/share/applicati
 done
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for lib in libqt6widgets6 libsdl2 libglu1 "fonts-liberation2 | fonts-liberation"; do
+for lib in libqt6widgets6 libsdl2 libglu1 "fonts-liberation2 | fonts-liberation" qt6-wayland; do
     grep -q "$lib" <<<"$depends" || { echo "dependency not found by dpkg-shlibdeps: $lib"; exit 1; }
 done
 

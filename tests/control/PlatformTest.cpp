@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using vimbrel::choosePlatform;
+using vimbrel::platformFailureMessage;
 
 struct PlatformCase {
     const char* chosen;  // QT_QPA_PLATFORM
@@ -28,3 +29,34 @@ INSTANTIATE_TEST_SUITE_P(
                     PlatformCase{"wayland", ":0", "wayland-0", ""}, // the user's choice stands
                     PlatformCase{"offscreen", nullptr, nullptr, ""},
                     PlatformCase{nullptr, nullptr, nullptr, ""}));
+
+struct FailureCase {
+    const char* loaderSaid; // the plugin loader's warnings before it gave up
+    const char* line;
+};
+
+class PlatformFailure : public testing::TestWithParam<FailureCase> {};
+
+TEST_P(PlatformFailure, SaysWhatIsMissingInOneLine) {
+    EXPECT_EQ(platformFailureMessage(GetParam().loaderSaid), GetParam().line);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LoaderWords, PlatformFailure,
+    testing::Values(
+        FailureCase{"Could not find the Qt platform plugin \"wayland\" in \"\"\n",
+                    "vimbrel: Qt's \"wayland\" platform plugin is missing; install the package "
+                    "qt6-wayland."},
+        FailureCase{"Could not find the Qt platform plugin \"wayland-egl\" in \"/x\"\n",
+                    "vimbrel: Qt's \"wayland-egl\" platform plugin is missing; install the "
+                    "package qt6-wayland."},
+        FailureCase{"Could not find the Qt platform plugin \"xcb\" in \"\"\n",
+                    "vimbrel: Qt's \"xcb\" platform plugin is missing; install the package "
+                    "libqt6gui6."},
+        // Found, but its display could not be reached.
+        FailureCase{"Could not load the Qt platform plugin \"wayland\" in \"\" even though it "
+                    "was found.\n",
+                    "vimbrel: Qt's \"wayland\" platform plugin could not reach the display."},
+        FailureCase{"", "vimbrel: Qt could not start on this display."},
+        FailureCase{"Could not find the Qt platform plugin \"", // cut short
+                    "vimbrel: Qt could not start on this display."}));
