@@ -266,8 +266,8 @@ void TForm1::FormCreate(QObject*) {
     view = std::make_unique<TFForm>(nullptr);
     FForm = view.get();
     run.emplace(state, view->frame(), static_cast<RunHost&>(*this));
-    placeOuterCorner(view.get(), QPoint(0, 0));
-    view->resize(design(1000), design(600));
+    // 1000 x 600 is the outer size, title bar and borders included.
+    placeOuterRect(view.get(), QRect(0, 0, design(1000), design(600)));
     view->show();
     view->raise();
     run->startUp();

@@ -37,10 +37,12 @@ namespace {
 /// Puts a made window by its frame once it is first exposed, when the window manager has
 /// framed it and its frame extents are known, then goes. Measured under openbox:
 /// QWindow::setFramePosition at that point leaves the window where it is, so the client
-/// area is placed, the frame's width inside of the corner.
+/// area is placed, the frame's width inside of the corner. Given an outer size, the client
+/// area becomes that size less the frame.
 class FramePlacer : public QObject {
 public:
-    FramePlacer(QWindow* window, QPoint outerCorner) : QObject(window), corner(outerCorner) {
+    FramePlacer(QWindow* window, QPoint outerCorner, QSize outerSize)
+        : QObject(window), corner(outerCorner), size(outerSize) {
         window->installEventFilter(this);
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -48,7 +50,11 @@ public:
         if (event->type() == QEvent::Expose && window->isExposed()) {
             window->removeEventFilter(this);
             const QMargins frame = window->frameMargins();
-            window->setPosition(corner + QPoint(frame.left(), frame.top()));
+            const QPoint client = corner + QPoint(frame.left(), frame.top());
+            if (size.isValid())
+                window->setGeometry(QRect(client, size.shrunkBy(frame)));
+            else
+                window->setPosition(client);
             deleteLater();
         }
         return false;
@@ -56,6 +62,7 @@ public:
 
 private:
     QPoint corner;
+    QSize size; // invalid: keep the size
 };
 
 } // namespace
@@ -63,7 +70,13 @@ private:
 void placeOuterCorner(QWidget* window, QPoint corner) {
     window->move(corner);
     if (window->testAttribute(Qt::WA_WState_Created) && window->windowHandle())
-        new FramePlacer(window->windowHandle(), corner);
+        new FramePlacer(window->windowHandle(), corner, QSize());
+}
+
+void placeOuterRect(QWidget* window, const QRect& outer) {
+    window->setGeometry(outer); // no frame yet: client area and outer size agree
+    if (window->testAttribute(Qt::WA_WState_Created) && window->windowHandle())
+        new FramePlacer(window->windowHandle(), outer.topLeft(), outer.size());
 }
 
 } // namespace vimbrel

@@ -40,4 +40,9 @@ void placeControl(QWidget* w, int left, int top, int width, int height);
 /// its frame once the window manager has framed it: that is done when it first shows.
 void placeOuterCorner(QWidget* window, QPoint corner);
 
+/// The same for a made window's whole outer rectangle: once framed, its client area is the
+/// outer size less the frame the window manager gives it. Without a window manager the
+/// client area is the outer rectangle.
+void placeOuterRect(QWidget* window, const QRect& outer);
+
 } // namespace vimbrel

@@ -48,10 +48,9 @@ private slots:
         TFForm& v = view();
         QVERIFY(v.isVisible());
         QCOMPARE(v.windowTitle(), QStringLiteral("Graphics"));
-        // Its outer corner, title bar and all, at the screen's corner, also under a window
-        // manager, which frames it after it shows.
-        QTRY_COMPARE(outerFrame(&v).topLeft(), QPoint(0, 0));
-        QCOMPARE(v.size(), QSize(800, 480)); // 1000 x 600 at 120 pixels per inch
+        // Its outer rectangle, title bar and all, from the screen's corner, also under a
+        // window manager, which frames it after it shows: 1000 x 600 at 120 pixels per inch.
+        QTRY_COMPARE(outerFrame(&v), QRect(0, 0, 800, 480));
         const FrameParams& fr = v.frame();
         QCOMPARE(double(fr.ballX), 0.0);
         QCOMPARE(double(fr.ballY), 50.0);

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Runs a command in a GNOME-like session of its own: mutter headless as the Wayland
+# compositor, with XWayland, on a session bus of its own.
+#   with-mutter.sh COMMAND [ARGS...]
+# The command sees WAYLAND_DISPLAY, DISPLAY, XAUTHORITY and XDG_RUNTIME_DIR, as a GNOME session
+# gives them. Under XWayland the root window cannot be read: grab windows with import -window.
+set -euo pipefail
+runtime=$(mktemp -d)
+chmod 0700 "$runtime"
+source "$(dirname "$0")/stop.sh"
+bus="" session=""
+cleanup() {
+    stop "$session"
+    stop "$bus"
+    rm -rf "$runtime"
+}
+trap cleanup EXIT
+
+export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
+# A session bus of its own, ended by its process id like mutter.
+dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >/dev/null 2>&1 &
+bus=$!
+for _ in $(seq 250); do [ -S "$runtime/bus" ] && break; sleep 0.02; done
+export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+# mutter picks a free X display for XWayland and names it in its log.
+mutter --headless --wayland --virtual-monitor 1920x1080 \
+    --wayland-display=vimbrel-test >"$runtime/mutter.log" 2>&1 &
+session=$!
+display=""
+for _ in $(seq 500); do
+    display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$runtime/mutter.log")
+    [ -n "$display" ] && [ -S "$runtime/vimbrel-test" ] && break
+    kill -0 "$session" 2>/dev/null || break
+    sleep 0.02
+done
+if [ -z "$display" ] || [ ! -S "$runtime/vimbrel-test" ]; then
+    cat "$runtime/mutter.log" >&2
+    echo "with-mutter: mutter did not start" >&2
+    exit 1
+fi
+export WAYLAND_DISPLAY=vimbrel-test DISPLAY="$display"
+export XAUTHORITY=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
+# XWayland starts on the first client; ready once the window manager is on it.
+for _ in $(seq 500); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+    sleep 0.02
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+    { cat "$runtime/mutter.log" >&2; echo "with-mutter: XWayland did not come up" >&2; exit 1; }
+"$@"
