@@ -15,7 +15,8 @@ vimbrel_packages=(
 # step's test holds apt's lock with it).
 vimbrel_test_packages=(
     clang libclang-rt-14-dev
-    openbox x11-utils imagemagick weston mutter xwayland dbus qt6-wayland locales
+    openbox x11-utils imagemagick weston mutter xwayland dbus qt6-wayland qt6-gtk-platformtheme
+    locales
     pulseaudio pulseaudio-utils lintian python3
 )
 # Installed without what they recommend (a whole packaging tool chest): hardening-check.
