@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
+#include <QStyle>
 
 namespace vimbrel {
 
@@ -73,8 +74,15 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
     box->setAccessibleName(caption.trimmed());
     group = new QButtonGroup(box);
     group->setExclusive(true);
-    // Items spread evenly between the caption and the bottom edge.
-    const int captionHeight = QFontMetrics(box->font()).height() + design(7);
+    // Items spread evenly between the frame's top edge, which the style draws below the
+    // caption, and the bottom edge, each with its circle whole and a gap above it. Where the
+    // designed height is too small for the style's circles, the box grows down.
+    const int captionHeight = box->contentsRect().top() + design(4);
+    const int circle = box->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, box);
+    const int below = box->height() - box->contentsRect().bottom(); // the frame's bottom edge
+    box->resize(box->width(), std::max(box->height(), captionHeight +
+                                                          int(items.size()) * (circle + design(3)) +
+                                                          below));
     const int slot = (box->height() - captionHeight - design(2)) / int(items.size());
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], box);

@@ -1,8 +1,11 @@
-// Run at QT_SCALE_FACTOR 1, 1.5 and 2: the layout holds and the picture scales with it.
+// Run at QT_SCALE_FACTOR 1, 1.25, 1.5 and 2: the layout holds and the picture scales with it.
 #include "GuiFixture.h"
 
 #include <QFontMetrics>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
+
+#include <cmath>
 
 using namespace vimbrel;
 using namespace vimbrel::test;
@@ -69,6 +72,34 @@ private slots:
             if (qobject_cast<QLabel*>(w) && w->parentWidget() == Form2->Panel2)
                 QVERIFY2(w->geometry().right() < Form2->Panel2->width(),
                          qPrintable(w->objectName()));
+        }
+    }
+
+    // Every radio button's circle stands clear of its group box's top edge, as drawn: read
+    // from the rendered box, between the edge and the first circle lies a row of the ground.
+    void radioButtonsClearOfTheirFrame() {
+        for (QGroupBox* box : {form().RadioGroup1, form().RadioGroup2}) {
+            const QImage shown = box->grab().toImage();
+            const qreal ratio = shown.devicePixelRatio();
+            QRadioButton* first = box->findChildren<QRadioButton*>().first();
+            QStyleOptionButton o;
+            o.initFrom(first);
+            const QRect circle = first->style()
+                                     ->subElementRect(QStyle::SE_RadioButtonIndicator, &o, first)
+                                     .translated(first->pos());
+            const int cx = qRound(circle.center().x() * ratio), cy = qRound(circle.center().y() * ratio);
+            // The top edge: upward from the circle's height, in a column right of every text.
+            const int ex = qRound(shown.width() * 0.93);
+            const QRgb ground = shown.pixel(ex - 4, cy);
+            int edge = cy;
+            while (edge > 0 && shown.pixel(ex - 4, edge) == ground) --edge;
+            // Up the circle's middle column: its inside, its outline, then the ground again
+            // before the edge.
+            bool gap = false;
+            for (int y = cy; y > edge && !gap; --y)
+                gap = shown.pixel(cx, y) == ground;
+            QVERIFY2(gap, qPrintable(box->title().trimmed()));
+            QVERIFY(form().Panel1->contentsRect().contains(box->geometry()));
         }
     }
 
