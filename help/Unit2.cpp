@@ -93,11 +93,11 @@ TForm2::TForm2() {
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    Panel1->setGeometry(designRect(0, 433, 969, 134));
+    Panel1->setGeometry(wholeDevicePixels(designRect(0, 433, 969, 134)));
     Panel1->setAccessibleName(QStringLiteral("About Vimbrel"));
     auto* inner = new QFrame(Panel1);
     inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    inner->setGeometry(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4)));
+    inner->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4))));
     const QString about = QStringLiteral("Vimbrel %1  -  a ball bouncing in variable gravity.\n"
                                          "Free software under the MIT licence.\n"
                                          "Report problems through the project's issue tracker.")

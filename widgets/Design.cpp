@@ -7,6 +7,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cmath>
+
 namespace vimbrel {
 
 QFont designFont(const QString& family, int pixels) {
@@ -17,6 +19,17 @@ QFont designFont(const QString& family, int pixels) {
     const double dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     f.setPointSizeF(pixels * designScale * 72.0 / dpi);
     return f;
+}
+
+QRect wholeDevicePixels(const QRect& r) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
+    int step = 1; // the fewest logical pixels that make whole device pixels
+    while (step < 8 && std::abs(step * ratio - std::round(step * ratio)) > 1e-6)
+        ++step;
+    auto snap = [step](int v) { return qRound(double(v) / step) * step; };
+    return QRect(QPoint(snap(r.left()), snap(r.top())),
+                 QPoint(snap(r.right() + 1) - 1, snap(r.bottom() + 1) - 1));
 }
 
 QLabel* designLabel(QWidget* parent, const QString& name, const QString& text) {

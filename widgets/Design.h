@@ -20,6 +20,11 @@ inline QRect designRect(int left, int top, int width, int height) {
     return QRect(design(left), design(top), design(width), design(height));
 }
 
+/// `r` with its edges moved to the nearest places that fall on whole device pixels at the
+/// screen's scale (at 1.25, multiples of 4); at whole scales it is `r`. A bevel whose edge
+/// falls between device pixels loses that edge.
+QRect wholeDevicePixels(const QRect& r);
+
 /// Metric-compatible stand-ins for the designed fonts, which Linux lacks.
 inline const QString windowFontFamily = QStringLiteral("Liberation Sans"); // for MS Sans Serif
 inline const QString arialFamily = QStringLiteral("Liberation Sans");      // for Arial

@@ -103,6 +103,24 @@ private slots:
         }
     }
 
+    // Every bevel of the help window whole: the last device row of each panel is its edge's
+    // own colour, not the page behind it.
+    void helpPanelsKeepTheirBottomEdge() {
+        form().Help(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(Form2));
+        const QImage shown = Form2->grab().toImage();
+        const qreal ratio = shown.devicePixelRatio();
+        const QRgb page = shown.pixel(shown.width() / 2, qRound((Form2->Button1->y() - 4) * ratio));
+        for (QFrame* panel : Form2->findChildren<QFrame*>()) {
+            if (panel->metaObject() != &QFrame::staticMetaObject) continue; // labels are frames too
+            const QRect r(panel->mapTo(Form2, QPoint(0, 0)), panel->size());
+            const int x = qRound((r.left() + r.width() * 0.95) * ratio);
+            const int lastRow = int(std::ceil((r.bottom() + 1) * ratio)) - 1;
+            QVERIFY2(shown.pixel(x, std::min(lastRow, shown.height() - 1)) != page,
+                     qPrintable(panel->objectName() + " at row " + QString::number(lastRow)));
+        }
+    }
+
     void pictureScalesWithTheScreen() {
         const qreal ratio = view().devicePixelRatio();
         QCOMPARE(view().viewportSize(), QSize(qRound(802 * ratio), qRound(490 * ratio)));
