@@ -86,6 +86,13 @@ inline bool outerCornerAt(QWidget* w, QPoint corner) {
     return w->frameGeometry().topLeft() == corner && outerFrame(w).topLeft() == corner;
 }
 
+/// Whether the view has its designed outer rectangle, as the X server and the toolkit have it:
+/// under a window manager it is put and sized by its frame once it is first exposed.
+inline bool viewPlaced() {
+    return outerCornerAt(FForm, QPoint(0, 0)) &&
+           FForm->frameGeometry().size() == QSize(qRound(1000 * 0.8), qRound(600 * 0.8));
+}
+
 /// Resident memory of this process [KiB].
 inline long residentKb() {
     return statusKb("VmRSS:");
@@ -159,6 +166,7 @@ inline bool isBallColour(const QColor& c) {
         vimbrel::startProgram();                                                                   \
         QVERIFY(QTest::qWaitForWindowExposed(vimbrel::Form1));                                     \
         QVERIFY(QTest::qWaitForWindowExposed(vimbrel::FForm));                                     \
+        QTRY_VERIFY(vimbrel::test::viewPlaced());                                                  \
     }                                                                                              \
     void cleanup() {                                                                               \
         vimbrel::shutDownProgram();                                                                \
