@@ -264,8 +264,6 @@ void TForm1::wireEvents() {
         });
     };
     onClick(RadioGroup1Items, &TForm1::RadioGroup1Click, RadioGroup1);
-    // A click on the camera already chosen changes nothing but still asks for the view.
-    connect(RadioGroup1Items, &QButtonGroup::idClicked, this, [this] { showView(); });
     onClick(RadioGroup2Items, &TForm1::unClick, RadioGroup2);
 }
 
@@ -297,16 +295,7 @@ void TForm1::Timer1Timer(QObject*) {
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
-    showView();
     run->cameraClick(RadioGroup1Items->checkedId());
-}
-
-// A closed view only hides; choosing a camera is how the user asks for it again. Shown at
-// the place it had, it paints the current frame when it is exposed.
-void TForm1::showView() {
-    if (!view->isHidden()) return;
-    view->show();
-    view->raise();
 }
 
 // The group reports a change of its selection as a click, so a change ticks twice.

@@ -89,7 +89,6 @@ private:
     void loadDesign();
     void wireEvents();
     void chooseCamera(int item); ///< the menu's camera items
-    void showView();
 
     // RunHost
     bool timerEnabled() const override { return Timer1.enabled(); }

@@ -79,18 +79,26 @@ private slots:
     }
 
     // Every way of choosing a camera, the camera already chosen (Ground) included.
-    void cameraChoiceShowsAClosedViewAgain_data() {
+    void cameraChoiceLeavesAClosedViewHidden_data() {
         QTest::addColumn<QString>("how");
-        for (const char* how : {"F6", "F7", "F8", "Top1", "Bottom1", "Rise1", "RadioGroup10",
-                                "RadioGroup11", "RadioGroup12"})
-            QTest::newRow(how) << how;
+        QTest::addColumn<int>("camera");
+        const std::pair<const char*, int> rows[] = {
+            {"F6", cameraTop},           {"F7", cameraGround},
+            {"F8", cameraRide},          {"Top1", cameraTop},
+            {"Bottom1", cameraGround},   {"Rise1", cameraRide},
+            {"RadioGroup10", cameraTop}, {"RadioGroup11", cameraGround},
+            {"RadioGroup12", cameraRide}};
+        for (const auto& [how, camera] : rows)
+            QTest::newRow(how) << how << camera;
     }
-    void cameraChoiceShowsAClosedViewAgain() {
+    // Closing the view only hides it, and nothing in the program shows it again: a camera
+    // choice changes the camera of a view nobody sees, which draws nothing.
+    void cameraChoiceLeavesAClosedViewHidden() {
         QFETCH(QString, how);
-        QTRY_VERIFY(outerCornerAt(&view(), QPoint(0, 0)));
-        const QPoint place = view().pos();
+        QFETCH(int, camera);
         QVERIFY(view().close());
         QVERIFY(!view().isVisible());
+        const long frames = view().framesDrawn();
         const QMap<QString, Qt::Key> keys{
             {"F6", Qt::Key_F6}, {"F7", Qt::Key_F7}, {"F8", Qt::Key_F8}};
         if (keys.contains(how)) {
@@ -103,12 +111,9 @@ private slots:
             auto* item = form().findChild<QRadioButton*>(how);
             QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(6, item->height() / 2));
         }
-        QVERIFY(view().isVisible());
-        QVERIFY(QTest::qWaitForWindowExposed(&view()));
-        QTRY_VERIFY(outerCornerAt(&view(), QPoint(0, 0)));
-        QCOMPARE(view().pos(), place);
-        QTRY_VERIFY2(isBallColour(colourOnScreenAtBall()),
-                     qPrintable(colourOnScreenAtBall().name()));
+        QTRY_COMPARE(form().runState().camMode, camera);
+        QVERIFY(!QTest::qWaitFor([&] { return view().isVisible(); }, 300));
+        QCOMPARE(view().framesDrawn(), frames);
     }
 
     void closingTheControlWindowIsExit() {
