@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
-#include <locale.h>
 
 namespace vimbrel {
 namespace {
@@ -13,10 +11,35 @@ bool isDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-// strtod in the "C" locale: the toolkit sets the user's locale, whose decimal point may be ",".
-double parseC(const std::string& s) {
-    static const locale_t c = newlocale(LC_ALL_MASK, "C", nullptr);
-    return strtod_l(s.c_str(), nullptr, c);
+// Whether well-formed number text beyond the range of double is too large rather than too
+// small: its first nonzero digit stands before the point once the exponent has moved it.
+bool beyondOne(std::string_view s) {
+    const std::size_t e = std::min(s.find_first_of("eE"), s.size());
+    const std::string_view mantissa = s.substr(0, e);
+    long exponent = 0;
+    if (e < s.size()) {
+        std::string_view digits = s.substr(e + 1);
+        if (digits.front() == '+') digits.remove_prefix(1);
+        if (std::from_chars(digits.data(), digits.data() + digits.size(), exponent).ec !=
+            std::errc())
+            return digits.front() != '-'; // an exponent beyond long decides alone
+    }
+    const std::size_t first = mantissa.find_first_not_of("0.");
+    const std::size_t point = std::min(mantissa.find('.'), mantissa.size());
+    // first < point: that many digits stand before the point; else the zeros after it.
+    const long place = first < point ? long(point - first) : -long(first - point - 1);
+    return place + exponent > 0;
+}
+
+// Reads well-formed text with "." as the point whatever the locale (the toolkit sets the
+// user's); beyond the range of double, infinity or zero with the text's sign, as strtod gives.
+double parseNumber(std::string_view s) {
+    const bool negative = s.front() == '-';
+    if (s.front() == '+' || negative) s.remove_prefix(1);
+    double value = 0;
+    if (std::from_chars(s.data(), s.data() + s.size(), value).ec == std::errc::result_out_of_range)
+        value = beyondOne(s) ? HUGE_VAL : 0.0;
+    return negative ? -value : value;
 }
 
 } // namespace
@@ -50,8 +73,8 @@ double textToNumber(std::string_view text) {
             ++i;
         wellFormed = i > from;
     }
-    if (wellFormed && i == n) return parseC(std::string(text.substr(start)));
-    return digits.empty() ? 0.0 : parseC(digits);
+    if (wellFormed && i == n) return parseNumber(text.substr(start));
+    return digits.empty() ? 0.0 : parseNumber(digits);
 }
 
 std::string fixedText(double value, int width, int decimals) {
