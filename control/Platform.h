@@ -39,11 +39,14 @@ inline std::string platformFailureMessage(std::string_view loaderSaid) {
     return "vimbrel: Qt could not start on this display.";
 }
 
-/// Sets the choice for this process, before the toolkit starts.
+/// Sets the choice for this process, before the toolkit starts. Windows has one platform,
+/// whatever DISPLAY says (Wine passes its own through).
 inline void choosePlatformForSession() {
+#ifndef _WIN32
     const std::string_view platform = choosePlatform(
         std::getenv("QT_QPA_PLATFORM"), std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"));
     if (!platform.empty()) setenv("QT_QPA_PLATFORM", std::string(platform).c_str(), 1);
+#endif
 }
 
 } // namespace vimbrel

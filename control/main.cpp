@@ -29,6 +29,8 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
 } // namespace
 
 int main(int argc, char** argv) {
+#ifndef _WIN32
+    // Windows always has its desktop; elsewhere a missing display is said plainly.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
         std::fprintf(stderr,
@@ -36,6 +38,7 @@ int main(int argc, char** argv) {
                      "or under xvfb-run.\n");
         return 1;
     }
+#endif
     vimbrel::choosePlatformForSession();
     outerHandler = qInstallMessageHandler(whileStarting);
     QApplication app(argc, argv);
