@@ -68,6 +68,15 @@ constexpr std::uintmax_t maxFileBytes = 16u << 20;
 // device waits that long.
 constexpr int minRate = 4000, maxRate = 192000; // [Hz]
 
+// What plays sound on this platform, for the message when there is none.
+#ifdef _WIN32
+constexpr const char* soundOutputNeeded =
+    "a playback device (speakers or headphones) enabled in the Windows sound settings";
+#else
+constexpr const char* soundOutputNeeded =
+    "a running sound server (such as PulseAudio or PipeWire) or a sound card";
+#endif
+
 std::uint32_t le32(const std::vector<char>& b, std::size_t at) {
     return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
            std::uint32_t(std::uint8_t(b[at + 2])) << 16 |
@@ -219,10 +228,8 @@ void MediaPlayer::open() {
         // No sound server answered and no sound card is there: SDL has nothing to list.
         if (SDL_GetNumAudioDevices(0) <= 0)
             throw MediaError("No sound output was found, so the sound " + inQuotes(fileName_) +
-                             " cannot be played: the bounce sound needs a running sound server "
-                             "(such as PulseAudio or PipeWire) or a sound card. The reason "
-                             "given: " +
-                             reason);
+                             " cannot be played: the bounce sound needs " + soundOutputNeeded +
+                             ". The reason given: " + reason);
         throw MediaError("No audio device could be opened for the sound " + inQuotes(fileName_) +
                          ": " + reason);
     }
