@@ -13,9 +13,11 @@
 #include <optional>
 #include <random>
 #include <string>
-#include <sys/stat.h>
 #include <thread>
 #include <vector>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 using vimbrel::MediaError;
 using vimbrel::MediaPlayer;
@@ -366,9 +368,14 @@ TEST_F(Player, BadFilesGiveAClearOpenError) {
     EXPECT_NE(openError(wave(text)).find("not a wave sound"), std::string::npos);
     EXPECT_NE(openError(wave(random)).find("not a wave sound"), std::string::npos);
     EXPECT_NE(openError(wave(riffRandom)).find("not a wave sound"), std::string::npos);
+#ifdef _WIN32
+    // Windows keeps no pipes among the files; a device's name gives an error, never a wait.
+    EXPECT_FALSE(openError("NUL").empty());
+#else
     ASSERT_EQ(mkfifo((dir / "pipe.wav").c_str(), 0600), 0);
     EXPECT_NE(openError((dir / "pipe.wav").string()).find("not a file"), std::string::npos)
         << "a pipe would block the open";
+#endif
     fs::create_directory(dir / "folder.wav");
     EXPECT_NE(openError((dir / "folder.wav").string()).find("folder"), std::string::npos);
 }
@@ -535,16 +542,29 @@ TEST_F(InstalledSound, NoDataFolderReportsTheCurrentFolderAsBefore) {
                   (dir / "here").string());
 }
 
-// No sound server and no sound card: ALSA with nothing configured has no device at all.
+// No sound server and no sound card: ALSA with nothing configured has no device at all. On
+// Windows, SDL's own choice of driver where there is no playback device (the test command
+// runs this under Wine with its audio drivers off).
 TEST_F(Player, NoSoundOutputAtAllSaysWhatIsNeeded) {
+#ifdef _WIN32
+    const ScopedEnv anyDriver("SDL_AUDIODRIVER", std::nullopt);
+#else
     writeFile(dir / "empty.conf", {});
     const ScopedEnv alsa("SDL_AUDIODRIVER", "alsa");
     const ScopedEnv noConfig("ALSA_CONFIG_PATH", (dir / "empty.conf").string());
+#endif
     const std::string message = openError(wave(waveFile(22050, 1, 16, tone(22050, 1, 16, 0.05))));
     EXPECT_EQ(message.rfind("No sound output was found", 0), 0u) << message;
+#ifdef _WIN32
+    EXPECT_NE(message.find("a playback device (speakers or headphones) enabled in the Windows "
+                           "sound settings. The reason given: "),
+              std::string::npos)
+        << message;
+#else
     EXPECT_NE(message.find("sound server"), std::string::npos) << message;
     EXPECT_NE(message.find("sound card"), std::string::npos) << message;
     EXPECT_NE(message.find("The reason given: ALSA: "), std::string::npos) << "SDL's own reason";
+#endif
 }
 
 // The rates a sound card plays, 4000 to 192000 Hz, both ends included.
