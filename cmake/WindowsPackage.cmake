@@ -1,0 +1,49 @@
+# The Windows program in one folder: vimbrel.exe beside the DLLs it loads, its sound and the
+# licences of what it ships; packed as a zip that runs where it is unpacked and as an installer.
+install(TARGETS vimbrel RUNTIME DESTINATION .)
+install(FILES ${CMAKE_BINARY_DIR}/bounce.wav DESTINATION .)
+install(FILES $<TARGET_FILE:Qt6::Core> $<TARGET_FILE:Qt6::Gui> $<TARGET_FILE:Qt6::Widgets>
+    $<TARGET_FILE:SDL2::SDL2> DESTINATION .)
+# Qt looks for its plugins in folders beside the program.
+install(FILES $<TARGET_FILE:Qt6::QWindowsIntegrationPlugin> DESTINATION platforms)
+install(FILES $<TARGET_FILE:Qt6::QWindowsVistaStylePlugin> DESTINATION styles)
+# The compiler's own runtime, which the program and Qt link.
+foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${dll}
+        OUTPUT_VARIABLE path OUTPUT_STRIP_TRAILING_WHITESPACE)
+    if(NOT IS_ABSOLUTE "${path}")
+        message(FATAL_ERROR "The MinGW runtime ${dll} was not found")
+    endif()
+    install(FILES ${path} DESTINATION .)
+endforeach()
+cmake_path(GET Qt6_DIR PARENT_PATH qt_cmake_dir)
+cmake_path(GET qt_cmake_dir PARENT_PATH qt_lib_dir)
+cmake_path(GET qt_lib_dir PARENT_PATH VIMBREL_WINDOWS_PREFIX_DIR)
+install(FILES ${PROJECT_SOURCE_DIR}/LICENSE DESTINATION licenses RENAME Vimbrel.txt)
+install(DIRECTORY ${VIMBREL_WINDOWS_PREFIX_DIR}/licenses/ DESTINATION licenses)
+configure_file(${PROJECT_SOURCE_DIR}/packaging/windows-notice.txt.in ${CMAKE_BINARY_DIR}/licenses/README.txt @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/licenses/README.txt DESTINATION licenses)
+# Shipped stripped: CPack strips only our own program, so the DLLs are stripped here.
+install(CODE "
+    file(GLOB_RECURSE dlls \"\${CMAKE_INSTALL_PREFIX}/*.dll\")
+    execute_process(COMMAND ${CMAKE_STRIP} --strip-unneeded \${dlls} COMMAND_ERROR_IS_FATAL ANY)")
+
+set(CPACK_GENERATOR ZIP NSIS)
+set(CPACK_PACKAGE_NAME Vimbrel)
+set(CPACK_PACKAGE_VENDOR "The Vimbrel developers")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Drop a ball under any gravity and watch it bounce in 3D")
+set(CPACK_PACKAGE_FILE_NAME vimbrel-${PROJECT_VERSION}-windows-x64)
+set(CPACK_PACKAGE_INSTALL_DIRECTORY Vimbrel)
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
+set(CPACK_STRIP_FILES ON)
+# The Start-menu entry "Vimbrel" starts vimbrel.exe in the install folder, which is then its
+# working folder (NSIS gives a shortcut the folder files were last put in).
+set(CPACK_PACKAGE_EXECUTABLES vimbrel Vimbrel)
+set(CPACK_NSIS_EXECUTABLES_DIRECTORY .)
+set(CPACK_NSIS_INSTALLED_ICON_NAME vimbrel.exe)
+set(CPACK_NSIS_DISPLAY_NAME Vimbrel)
+set(CPACK_NSIS_PACKAGE_NAME Vimbrel)
+set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/vimbrel.ico)
+set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/vimbrel.ico)
+set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+include(CPack)

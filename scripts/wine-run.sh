@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Runs a Windows program under Wine: the cross build's emulator, for its generators and tests.
+#   wine-run.sh DLL_FOLDER WINE_PREFIX PROGRAM [ARGUMENTS...]
+# DLL_FOLDER holds the Qt and SDL DLLs (MinGW's runtime DLLs are found from the compiler);
+# WINE_PREFIX is made on first use, once, with a bound.
+# Wine's own debug output is off, and no Mono or Gecko is offered. Exits with the program's
+# status.
+set -euo pipefail
+dlls="$1" prefix="$2"
+shift 2
+export WINEPREFIX="$prefix" WINEDEBUG=-all WINEDLLOVERRIDES="${WINEDLLOVERRIDES:+$WINEDLLOVERRIDES;}mscoree,mshtml=;winemenubuilder.exe=d"
+runtime=()
+for dll in libstdc++-6.dll libwinpthread-1.dll; do
+    runtime+=("$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)")")
+done
+path=""
+for d in "$dlls" "${runtime[@]}"; do path+="Z:${d//\//\\};"; done
+export WINEPATH="$path"
+mkdir -p "$prefix"
+(
+    flock -w 300 9 || { echo "wine-run: the Wine prefix $prefix stayed locked" >&2; exit 1; }
+    if [ ! -f "$prefix/.ready" ]; then
+        timeout 180 wine wineboot --init >/dev/null 2>&1 ||
+            { echo "wine-run: wineboot --init in $prefix failed or took over 180 s" >&2; exit 1; }
+        touch "$prefix/.ready"
+    fi
+) 9>"$prefix.lock"
+exec wine "$@"
