@@ -59,6 +59,12 @@ TEST(Conversion, LeavesHugeValuesToTheStore) {
     EXPECT_TRUE(std::isinf(textToNumber("1e400")));
     EXPECT_EQ(textToNumber("1e-400"), 0.0);
     EXPECT_TRUE(std::isinf(textToNumber(std::string(400, '9') + "x")));
+    EXPECT_EQ(textToNumber("-1e400"), -HUGE_VAL);
+    EXPECT_EQ(textToNumber("0." + std::string(400, '0') + "1"), 0.0);
+    EXPECT_EQ(textToNumber("0.001e312"), HUGE_VAL);
+    EXPECT_EQ(textToNumber("1000e-330"), 0.0);
+    EXPECT_EQ(textToNumber("1e99999999999999999999"), HUGE_VAL) << "an exponent beyond long";
+    EXPECT_EQ(textToNumber("1e-99999999999999999999"), 0.0);
 }
 
 struct FormatCase {
