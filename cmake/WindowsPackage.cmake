@@ -46,4 +46,8 @@ set(CPACK_NSIS_PACKAGE_NAME Vimbrel)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/vimbrel.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/vimbrel.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# A 64-bit installer into the 64-bit Program Files: the program is 64-bit, and a 32-bit
+# installer would need Wine's 32-bit half to be tested here.
+set(CPACK_NSIS_DEFINES "Target amd64-unicode")
+set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 include(CPack)

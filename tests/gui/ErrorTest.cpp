@@ -116,7 +116,12 @@ private slots:
     // A folder's name is outside text: the box shows it as typed, markup and all.
     void messageIsShownAsPlainText() {
         QTemporaryDir dir;
-        const QString folder = dir.path() + QStringLiteral("/<b>bold");
+#ifdef _WIN32
+        const QString name = QStringLiteral("&amp;bold"); // Windows refuses "<" and ">" in names
+#else
+        const QString name = QStringLiteral("<b>bold");
+#endif
+        const QString folder = dir.path() + '/' + name;
         QVERIFY(QDir().mkdir(folder));
         const ScopedWorkingFolder inFolder(folder.toStdString());
         Qt::TextFormat format = Qt::AutoText;
@@ -126,8 +131,7 @@ private slots:
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
-        QVERIFY2(watcher.texts[0].contains(QStringLiteral("<b>bold")),
-                 qPrintable(watcher.texts[0]));
+        QVERIFY2(watcher.texts[0].contains(name), qPrintable(watcher.texts[0]));
         QCOMPARE(format, Qt::PlainText);
         QVERIFY(waitForRest(8000));
     }

@@ -56,8 +56,12 @@ inline void typeInto(EditCombo* box, const QString& text) {
 
 /// A top-level window's outer rectangle as the X server has it [device pixels]: the client
 /// area's place on the screen, widened by the frame extents the window manager published on
-/// it (_NET_FRAME_EXTENTS; none without a window manager).
+/// it (_NET_FRAME_EXTENTS; none without a window manager). Windows draws the frame itself,
+/// and Qt reads it from there.
 inline QRect outerFrame(QWidget* w) {
+#ifdef _WIN32
+    return w->frameGeometry();
+#else
     auto run = [](const QString& tool, const QStringList& args) {
         QProcess p;
         p.start(tool, args);
@@ -78,6 +82,7 @@ inline QRect outerFrame(QWidget* w) {
             .split(',');
     if (e.size() == 4) outer.adjust(-e[0].toInt(), -e[2].toInt(), e[1].toInt(), e[3].toInt());
     return outer;
+#endif
 }
 
 /// Whether a top-level window's outer corner is at `corner`, as the X server and as the

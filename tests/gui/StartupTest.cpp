@@ -73,9 +73,19 @@ private slots:
         QTRY_COMPARE(outerFrame(Form2).topLeft(), QPoint(design(26), design(12)));
     }
 
+    // The outer size is the window's frame where the platform has one at creation: Windows
+    // draws it itself, title bar and borders included; an X11 window manager adds its frame
+    // only once the window is shown, so there it is the client area.
     void viewportIsTheOuterSizeAtCreationForGood() {
         const QSize viewport = view().viewportSize();
+#ifdef _WIN32
+        // The client area of 802 x 490 with the title bar and borders.
+        QVERIFY2(viewport.width() >= 802 * view().devicePixelRatio() &&
+                     viewport.height() > 490 * view().devicePixelRatio(),
+                 qPrintable(QStringLiteral("%1 x %2").arg(viewport.width()).arg(viewport.height())));
+#else
         QCOMPARE(viewport, QSize(802, 490) * view().devicePixelRatio());
+#endif
         view().resize(400, 300);
         QTRY_COMPARE(view().size(), QSize(400, 300));
         QVERIFY(!QTest::qWaitFor([&] { return view().viewportSize() != viewport; }, 300));

@@ -1,0 +1,78 @@
+#!/usr/bin/env bash
+# The Windows installer in a fresh Wine prefix of the test's own: installed silently, its
+# Start-menu entry started (so the program runs in the entry's working folder), Sound ticked
+# and F5 pressed; the bounce sound must reach the sound server (run this under
+# with-pulseaudio.sh), no error box may open, and Exit must end the program with status 0.
+# Then the uninstaller removes it.
+#   installer-test.sh INSTALLER.exe SCREENSHOT.png
+set -euo pipefail
+installer="$1" screenshot="$2"
+here="$(cd "$(dirname "$0")" && pwd)"
+fail() { echo "installer-test: $*" >&2; exit 1; }
+[ -f "$installer" ] || fail "no installer at $installer"
+[ -n "${PULSE_SERVER:-}" ] || fail "no sound server of the test's own (run under with-pulseaudio.sh)"
+
+export WINEPREFIX="$(mktemp -d)/wine" WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
+recorder=""
+cleanup() {
+    [ -n "$recorder" ] && kill "$recorder" 2>/dev/null
+    timeout 30 wineserver -k 2>/dev/null || true
+    timeout 30 wineserver -w 2>/dev/null || true
+    rm -rf "$(dirname "$WINEPREFIX")"
+}
+trap cleanup EXIT
+# Polls a condition every 0.2 s for at most $1 seconds.
+within() {
+    local seconds=$1
+    shift
+    for _ in $(seq $((seconds * 5))); do "$@" && return 0; sleep 0.2; done
+    return 1
+}
+seen() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
+
+echo "== a fresh Wine prefix"
+timeout 180 wine wineboot --init >/dev/null 2>&1 || fail "wineboot --init failed or took over 180 s"
+
+echo "== silent install"
+timeout 180 wine "$installer" /S || fail "the installer failed"
+timeout 60 wineserver -w || true
+folder="$WINEPREFIX/drive_c/Program Files/Vimbrel"
+for f in vimbrel.exe bounce.wav Qt6Core.dll SDL2.dll platforms/qwindows.dll Uninstall.exe; do
+    [ -f "$folder/$f" ] || fail "not installed: $f"
+done
+link=$(find "$WINEPREFIX/drive_c" -path "*Start Menu/Programs/Vimbrel/Vimbrel.lnk" | head -1)
+[ -n "$link" ] || fail "no Start-menu entry Vimbrel"
+echo "Start-menu entry: ${link#"$WINEPREFIX/drive_c/"}"
+
+echo "== the Start-menu entry starts the program; Sound on, F5"
+parec -d null.monitor --raw --format=s16le --rate=22050 --channels=1 >"$WINEPREFIX/../played.raw" &
+recorder=$!
+# Started from elsewhere: only the entry's working folder leads to the sound. start /wait
+# gives the program's exit status.
+status_file="$WINEPREFIX/../status"
+(cd / && wine start /wait /unix "$link" >/dev/null 2>&1; echo $? >"$status_file") &
+within 60 seen "Vimbrel in variable gravity" || fail "the control window did not appear"
+within 30 seen "^Graphics$" || fail "the view did not appear"
+control=$(xdotool search --onlyvisible --name "Vimbrel in variable gravity" | head -1)
+# From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.
+xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
+xdotool key --delay 100 Tab Tab Tab Tab Tab space F5
+loud() { [ "$(tr -d '\000' <"$WINEPREFIX/../played.raw" | wc -c)" -gt 4000 ] || seen "^Vimbrel$"; }
+within 30 loud || fail "no sound reached the sound server"
+import -window root "$screenshot"
+! seen "^Vimbrel$" || fail "an error box opened"
+echo "bounce sound recorded: $(tr -d '\000' <"$WINEPREFIX/../played.raw" | wc -c) non-silent bytes; no error box"
+
+echo "== closing the control window is Exit"
+xdotool windowactivate --sync "$control" 2>/dev/null || true
+xdotool key alt+F4
+within 30 test -s "$status_file" || fail "the program did not end when its control window closed"
+[ "$(cat "$status_file")" = 0 ] || fail "the program ended with status $(cat "$status_file")"
+
+echo "== uninstall"
+# _?= runs it in place, so it has finished when wine returns (else it copies itself and returns).
+timeout 120 wine "$folder/Uninstall.exe" /S '_?=C:\Program Files\Vimbrel' || fail "the uninstaller failed"
+[ ! -e "$folder/vimbrel.exe" ] || fail "the uninstaller left vimbrel.exe"
+[ ! -e "$link" ] || fail "the uninstaller left the Start-menu entry"
+echo "installer-test: passed"
