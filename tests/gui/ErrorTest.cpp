@@ -68,7 +68,7 @@ private slots:
         QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
         QCOMPARE(form().Go->text(), QStringLiteral("F5=Stop"));
         // Each bounce then fails to play; the run still comes to rest.
-        QVERIFY(waitForRest(5000));
+        QVERIFY(waitForRest(5000 * boxSlowness));
         QVERIFY(watcher.texts.size() >= 2);
         QCOMPARE(watcher.texts[1], QStringLiteral("No MCI device open."));
         QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
@@ -133,7 +133,7 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
         QVERIFY2(watcher.texts[0].contains(name), qPrintable(watcher.texts[0]));
         QCOMPARE(format, Qt::PlainText);
-        QVERIFY(waitForRest(8000));
+        QVERIFY(waitForRest(8000 * boxSlowness));
     }
 
     void everySoundFaultLeavesTheRunGoing_data() {
@@ -173,7 +173,7 @@ private slots:
         QVERIFY(running());
         QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
         QVERIFY(!form().MediaPlayer1.isOpen());
-        QVERIFY(waitForRest(5000));
+        QVERIFY(waitForRest(5000 * boxSlowness));
     }
 
     void soundWithTheFilePresentRaisesNoError() {
@@ -302,7 +302,7 @@ private slots:
             if (watcher.texts.size() == 1) showErrorBox(QStringLiteral("Another problem"));
         });
         showErrorBox(QStringLiteral("A problem"));
-        QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() == 2; }, 2000));
+        QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() == 2; }, 2000 * boxSlowness));
         QCOMPARE(watcher.texts,
                  (QStringList{QStringLiteral("A problem."), QStringLiteral("Another problem.")}));
     }

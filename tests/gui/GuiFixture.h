@@ -103,6 +103,14 @@ inline long residentKb() {
     return statusKb("VmRSS:");
 }
 
+/// How much longer than on X11 a box takes to open and close, for the bounds of waits on
+/// runs with an error box at every bounce: Wine takes over a second for each.
+#ifdef _WIN32
+constexpr int boxSlowness = 10;
+#else
+constexpr int boxSlowness = 1;
+#endif
+
 /// Delivers timer ticks until the run ends or `ms` pass.
 inline bool waitForRest(int ms) {
     return QTest::qWaitFor([] { return !running(); }, ms);
