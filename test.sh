@@ -5,6 +5,9 @@
 #   1. the fuzz targets, briefly (build/fuzz, clang's libFuzzer)
 #   2. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan)
 #   3. the whole suite of the Release build, with the package checks (build)
+#   4. the Windows build (build/windows), cross-built with MinGW-w64 and packed as a zip and an
+#      installer; the core's, the player's and the window tests under Wine in a fresh Wine
+#      prefix, and the installer installed and started there (scripts/windows.sh)
 # The window tests run on that Xvfb, again under openbox on X servers of their own, and under
 # a headless weston; one runs in de_DE.UTF-8.
 # With arguments, builds Release only and hands them to ctest:
@@ -13,7 +16,7 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
-vimbrel_install_deps "${vimbrel_test_packages[@]}"
+vimbrel_install_deps "${vimbrel_test_packages[@]}" "${vimbrel_windows_packages[@]}"
 vimbrel_install_deps --no-install-recommends "${vimbrel_test_packages_bare[@]}"
 if [ -z "${VIMBREL_WATCH:-}" ] && [ -z "${VIMBREL_TEST_XVFB:-}" ]; then
     # A desktop's Wayland compositor is not ours either.
@@ -58,3 +61,13 @@ echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 echo "== the suite"
 cd build
 ctest --output-on-failure -j "$jobs"
+
+echo "== the Windows build under Wine"
+cd ..
+scripts/windows.sh -DVIMBREL_WERROR="$werror"
+(
+    cd build/windows
+    rm -rf wine wine.lock # the tests' own fresh Wine prefix, made by their first program
+    trap 'WINEPREFIX="$PWD/wine" timeout 30 wineserver -k 2>/dev/null || true' EXIT
+    ctest --output-on-failure -j "$jobs"
+)

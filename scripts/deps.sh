@@ -22,6 +22,14 @@ vimbrel_test_packages=(
 # Installed without what they recommend (a whole packaging tool chest): hardening-check.
 vimbrel_test_packages_bare=(devscripts)
 
+# The Windows build: the MinGW-w64 cross compiler, Wine (64-bit alone: no i386 architecture
+# needed), NSIS for the installer, zip, GoogleTest's sources, apt-get source's unpacker, the
+# host's Qt tools that a Qt cross build runs, and the screenshot tool.
+vimbrel_windows_packages=(
+    g++-mingw-w64-x86-64-posix wine wine64 nsis zip googletest dpkg-dev qt6-base-dev-tools
+    imagemagick
+)
+
 # Which of the packages are not installed. One whose triggers are still to run (another
 # apt's, say) is installed: its files are all there.
 vimbrel_missing_packages() {
