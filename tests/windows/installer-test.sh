@@ -59,16 +59,12 @@ control=$(xdotool search --onlyvisible --name "Vimbrel in variable gravity" | he
 xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
 xdotool key --delay 100 Tab Tab Tab Tab Tab space F5
 # The run and its bounces: no error box may open meanwhile (a missing sound, no output).
-# The screenshot is of the run in flight.
-boxes() {
-    if within "$1" seen "^Vimbrel$"; then
-        import -window root "$screenshot"
-        fail "an error box opened (see $screenshot)"
-    fi
-}
-boxes 1
+# The screenshot, taken at once, is of the run in flight (it lasts about a second).
 import -window root "$screenshot"
-boxes 9
+if within 10 seen "^Vimbrel$"; then
+    import -window root "$screenshot"
+    fail "an error box opened (see $screenshot)"
+fi
 echo "no error box; the sound server recorded $(tr -d '\000' <"$WINEPREFIX/../played.raw" | wc -c) non-silent bytes"
 
 echo "== closing the control window is Exit"
