@@ -39,9 +39,12 @@ private slots:
         QCOMPARE(s.gravTable[2], 0.6);
         QVERIFY(!Form2->isVisible());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vimbrel"));
-        // The name of the desktop entry the build makes, in the working folder.
+        // The name of the desktop entry the build makes, in the working folder (Linux
+        // desktops have them; Windows has a Start-menu entry instead).
         QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("org.vimbrel.Vimbrel"));
+#ifndef _WIN32
         QVERIFY(QFile::exists(QGuiApplication::desktopFileName() + ".desktop"));
+#endif
     }
 
     void viewIsPlacedAndShowsTheBall() {
