@@ -16,10 +16,10 @@ inline std::vector<FrameParams> frameSequence(std::size_t count) {
         p.host.log.clear();
         p.host.camera = (p.host.camera + 1) % 3;
         p.run.Button1Click();
-        frames.push_back(p.host.lastFrame);
+        frames.push_back(p.frame);
         while (p.host.enabled) {
             p.run.Timer1Timer();
-            frames.push_back(p.host.lastFrame);
+            frames.push_back(p.frame);
         }
     }
     frames.resize(count);

@@ -67,9 +67,8 @@ int frames(int count) {
     std::vector<double> times;
     times.reserve(count);
     for (int warm = 0; warm < 50; ++warm) {
-        const FrameParams& f = sequence[warm];
-        FForm->remoteFrame(f.eyeX, f.eyeY, f.eyeZ, f.aimX, f.aimY, f.aimZ, f.ballX, f.ballY,
-                           f.ballZ, f.shadowX, f.shadowY, f.shadowZ);
+        FForm->frame() = sequence[warm];
+        FForm->remoteFrame();
     }
     long news = 0, mallocs = 0;
     for (const FrameParams& f : sequence) {
@@ -77,8 +76,8 @@ int frames(int count) {
         mallocCount = 0;
         const auto t0 = Clock::now();
         counting = true;
-        FForm->remoteFrame(f.eyeX, f.eyeY, f.eyeZ, f.aimX, f.aimY, f.aimZ, f.ballX, f.ballY,
-                           f.ballZ, f.shadowX, f.shadowY, f.shadowZ);
+        FForm->frame() = f; // as the control side writes it in place
+        FForm->remoteFrame();
         counting = false;
         times.push_back(ms(Clock::now() - t0));
         news += newCount;

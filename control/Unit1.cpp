@@ -408,9 +408,8 @@ void TForm1::openSound(const std::string& fileName) {
     MediaPlayer1.open();
 }
 
-void TForm1::remoteFrame(const FrameParams& f) {
-    view->remoteFrame(f.eyeX, f.eyeY, f.eyeZ, f.aimX, f.aimY, f.aimZ, f.ballX, f.ballY, f.ballZ,
-                      f.shadowX, f.shadowY, f.shadowZ);
+void TForm1::remoteFrame() {
+    view->remoteFrame();
 }
 
 // ---- Start-up and shutdown --------------------------------------------------------------------

@@ -116,7 +116,7 @@ private:
     void openSound(const std::string& fileName) override;
     void playSound() override { MediaPlayer1.play(); }
     void closeSound() override { MediaPlayer1.close(); }
-    void remoteFrame(const FrameParams& frame) override;
+    void remoteFrame() override;
 
     RunState state;
     // FForm: owned, not parented, so it neither stacks above this window nor hides its menu.

@@ -129,7 +129,7 @@ void BallRun::Timer1Timer() {
         }
         writeReadouts();
         placeCamera(s, f);
-        host.remoteFrame(f);
+        host.remoteFrame();
     } catch (const FloatOverflow&) {
         // Left running, the next tick would overflow again, every 10 ms: end the run first,
         // as a run that comes to rest ends, and drop its speed as a Stop does, or the next

@@ -52,8 +52,9 @@ public:
     virtual void playSound() = 0;
     virtual void closeSound() = 0;
 
-    /// Hands the frame to the view, which draws and presents it before returning.
-    virtual void remoteFrame(const FrameParams& frame) = 0;
+    /// The view draws and presents its frame parameters, just written in place, before
+    /// returning.
+    virtual void remoteFrame() = 0;
 };
 
 /// Tick interval of a run [ms].

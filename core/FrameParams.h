@@ -3,8 +3,10 @@
 
 namespace vimbrel {
 
-/// The twelve reals of one frame, in scene units (tenths of a foot), in the order in which
-/// `remoteFrame` takes them. Z is up; the ball travels along +X on the line Y = 50.
+/// The twelve reals of one frame, in scene units (tenths of a foot), in their designed order.
+/// The view holds the one instance; the control side writes it in place and then calls the
+/// view's `remoteFrame`, which draws from it. Z is up; the ball travels along +X on the line
+/// Y = 50.
 struct FrameParams {
     Real eyeX, eyeY, eyeZ;          ///< camera position
     Real aimX, aimY, aimZ;          ///< point the camera looks at

@@ -49,21 +49,7 @@ void TFForm::FormPaint(QObject*) {
     Nextframe();
 }
 
-void TFForm::remoteFrame(double eyeX, double eyeY, double eyeZ, double aimX, double aimY,
-                         double aimZ, double ballX, double ballY, double ballZ, double shadowX,
-                         double shadowY, double shadowZ) {
-    frame_.eyeX = eyeX;
-    frame_.eyeY = eyeY;
-    frame_.eyeZ = eyeZ;
-    frame_.aimX = aimX;
-    frame_.aimY = aimY;
-    frame_.aimZ = aimZ;
-    frame_.ballX = ballX;
-    frame_.ballY = ballY;
-    frame_.ballZ = ballZ;
-    frame_.shadowX = shadowX;
-    frame_.shadowY = shadowY;
-    frame_.shadowZ = shadowZ;
+void TFForm::remoteFrame() {
     // Measured: Mesa's software driver takes megabytes more memory with every frame drawn to
     // a hidden window (about 1.5 GB in a few seconds). A hidden or minimised view draws
     // nothing; showing it again repaints the current frame.

@@ -18,10 +18,9 @@ public:
 
     void FormCreate(QObject* sender);
     void FormPaint(QObject* sender);
-    /// Stores the twelve frame reals, then draws and presents the frame before returning.
-    void remoteFrame(double eyeX, double eyeY, double eyeZ, double aimX, double aimY, double aimZ,
-                     double ballX, double ballY, double ballZ, double shadowX, double shadowY,
-                     double shadowZ);
+    /// Draws and presents the frame parameters as the control side has just written them,
+    /// before returning.
+    void remoteFrame();
     void setProj();
     void Nextframe();
 

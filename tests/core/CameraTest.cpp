@@ -109,7 +109,7 @@ TEST_P(CameraAlongARun, FrameFollowsTheFormulas) {
     for (int i = 0; i < r.tick; ++i)
         p.run.Timer1Timer();
     ASSERT_TRUE(p.host.enabled);
-    const FrameParams& f = p.host.lastFrame;
+    const FrameParams& f = p.frame;
     const std::pair<double, double> fields[] = {
         {f.eyeX, r.eye[0]},       {f.eyeY, r.eye[1]},       {f.eyeZ, r.eye[2]},
         {f.aimX, r.aim[0]},       {f.aimY, r.aim[1]},       {f.aimZ, r.aim[2]},

@@ -381,8 +381,8 @@ TEST_P(RunStart, IsFreshWhateverCameBefore) {
     EXPECT_EQ(s.delayLeft, 2);
     EXPECT_DOUBLE_EQ(s.xStep, 4.5);
     EXPECT_EQ(s.launchX, 0.0);
-    EXPECT_EQ(p.host.lastFrame.ballX, 0.0) << "the set-up frame";
-    EXPECT_EQ(p.host.lastFrame.ballZ, 500.0) << "the set-up frame, at the new height";
+    EXPECT_EQ(p.frame.ballX, 0.0) << "the set-up frame";
+    EXPECT_EQ(p.frame.ballZ, 500.0) << "the set-up frame, at the new height";
     EXPECT_EQ(p.host.edit1, "   50.000");
     EXPECT_EQ(p.host.edit2, "0.000");
     EXPECT_TRUE(p.host.soundOpen);

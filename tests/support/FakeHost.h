@@ -24,13 +24,12 @@ struct FakeHost : RunHost {
     int bounce = 2;
     std::string edit1, edit2;
     int frames = 0;
-    FrameParams lastFrame;
     bool soundOpen = false;
     std::string openError; ///< thrown by openSound when not empty
     int plays = 0, closes = 0;
     std::vector<std::string> log;
-    /// Off for the tick benchmark: readout texts, frames and the log are then not kept, so a
-    /// tick costs what the core costs (and the log does not grow without end).
+    /// Off for the tick benchmark: readout texts and the log are then not kept, so a tick
+    /// costs what the core costs (and the log does not grow without end).
     bool recording = true;
     /// The camera group's click, as the toolkit raises it for a changed selection.
     std::function<void(int)> cameraClicked;
@@ -97,10 +96,8 @@ struct FakeHost : RunHost {
         ++closes;
         soundOpen = false;
     }
-    void remoteFrame(const FrameParams& f) override {
+    void remoteFrame() override {
         ++frames;
-        if (!recording) return;
-        lastFrame = f;
         note("frame");
     }
 
