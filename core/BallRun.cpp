@@ -33,19 +33,19 @@ void BallRun::startUp() {
 }
 
 void BallRun::cameraClick(int item) {
-    s.camMode = item;
+    state.camMode = item;
     Timer1Timer();
 }
 
 void BallRun::startUpBall() {
     for (int i = 0; i < gravityItemCount; ++i)
-        s.gravTable[i] = gravityPresets[i];
-    f.ballX = 0;
-    f.ballZ = 500;
-    f.ballY = 50;
-    s.ht = f.ballZ * (1 / sceneUnitsPerFoot);
-    s.startHt = 50;
-    s.delayLeft = 0;
+        state.gravTable[i] = gravityPresets[i];
+    frame.ballX = 0;
+    frame.ballZ = 500;
+    frame.ballY = 50;
+    state.ht = frame.ballZ * (1 / sceneUnitsPerFoot);
+    state.startHt = 50;
+    state.delayLeft = 0;
     Timer1Timer();
 }
 
@@ -53,7 +53,7 @@ void BallRun::Button1Click() {
     if (host.timerEnabled()) {
         host.setTimerEnabled(false);
         host.setGoCaptions("Go", "F5=Go");
-        s.vel = 0;
+        state.vel = 0;
         return;
     }
     host.setGoCaptions("Stop", "F5=Stop");
@@ -62,47 +62,47 @@ void BallRun::Button1Click() {
 
 void BallRun::Timer1Start() {
     host.setTimerInterval(tickInterval);
-    s.camMode = host.cameraIndex();
-    s.soundOn = host.soundChecked();
+    state.camMode = host.cameraIndex();
+    state.soundOn = host.soundChecked();
 
     const int gravityIndex = host.gravityIndex();
     if (gravityIndex >= 0 && gravityIndex < gravityItemCount)
-        s.grav = s.gravTable[gravityIndex];
+        state.grav = state.gravTable[gravityIndex];
     else
-        s.grav = textToNumber(host.gravityText());
-    s.grav = s.grav * feetPerSecondSquaredPerG;
+        state.grav = textToNumber(host.gravityText());
+    state.grav = state.grav * feetPerSecondSquaredPerG;
 
     const int heightIndex = host.heightIndex();
-    s.startHt =
+    state.startHt =
         textToNumber(heightIndex >= 0 ? host.heightItemText(heightIndex) : host.heightText());
-    if (!(s.startHt >= 0)) s.startHt = 1;
-    if (!isFeet(s.unitCode)) s.startHt = s.startHt * metresToFeet;
+    if (!(state.startHt >= 0)) state.startHt = 1;
+    if (!isFeet(state.unitCode)) state.startHt = state.startHt * metresToFeet;
 
-    s.bounceFac = host.bouncePosition() * 0.01;
-    if (s.bounceFac > 0.98) s.bounceFac = 0.98;
-    if (s.bounceFac < 0) s.bounceFac = 0;
+    state.bounceFac = host.bouncePosition() * 0.01;
+    if (state.bounceFac > 0.98) state.bounceFac = 0.98;
+    if (state.bounceFac < 0) state.bounceFac = 0;
 
-    host.setGravityText(fixedText(s.grav * (1 / feetPerSecondSquaredPerG), 5, 3)); // in g
-    host.setHeightText(
-        fixedText(isFeet(s.unitCode) ? double(s.startHt) : s.startHt * feetToMetres, 9, 0));
+    host.setGravityText(fixedText(state.grav * (1 / feetPerSecondSquaredPerG), 5, 3)); // in g
+    host.setHeightText(fixedText(
+        isFeet(state.unitCode) ? double(state.startHt) : state.startHt * feetToMetres, 9, 0));
 
-    s.falling = true;
-    s.xStep = (1 - s.bounceFac) * 5 + 3;
-    s.velStep = s.grav / (1000.0 / host.timerInterval());
-    s.ht = s.startHt;
-    f.ballX = 0;
-    f.ballY = 50;
-    s.launchX = f.ballX;
-    s.delayLeft = 0;
+    state.falling = true;
+    state.xStep = (1 - state.bounceFac) * 5 + 3;
+    state.velStep = state.grav / (1000.0 / host.timerInterval());
+    state.ht = state.startHt;
+    frame.ballX = 0;
+    frame.ballY = 50;
+    state.launchX = frame.ballX;
+    state.delayLeft = 0;
     Timer1Timer(); // shows the ball at its drop height; the timer is still disabled
-    s.delayLeft = s.startDelay;
+    state.delayLeft = state.startDelay;
     host.setTimerEnabled(true);
-    if (s.soundOn) host.openSound("bounce.wav");
+    if (state.soundOn) host.openSound("bounce.wav");
 }
 
 void BallRun::endRun() {
     Timer1End();
-    if (s.soundOn) host.closeSound();
+    if (state.soundOn) host.closeSound();
 }
 
 void BallRun::Timer1End() {
@@ -113,22 +113,22 @@ void BallRun::Timer1End() {
 void BallRun::restart() {
     if (host.timerEnabled()) {
         host.setTimerEnabled(false);
-        s.vel = 0;
+        state.vel = 0;
     }
     Button1Click();
 }
 
 void BallRun::Timer1Timer() {
     try {
-        if (s.delayLeft > 0) {
-            if (host.timerEnabled()) s.delayLeft = s.delayLeft - 1;
+        if (state.delayLeft > 0) {
+            if (host.timerEnabled()) state.delayLeft = state.delayLeft - 1;
         } else {
             if (host.timerEnabled()) physicsStep();
-            f.ballZ = s.ht * sceneUnitsPerFoot;
-            if (host.timerEnabled()) f.ballX = f.ballX + s.xStep;
+            frame.ballZ = state.ht * sceneUnitsPerFoot;
+            if (host.timerEnabled()) frame.ballX = frame.ballX + state.xStep;
         }
         writeReadouts();
-        placeCamera(s, f);
+        placeCamera(state, frame);
         host.remoteFrame();
     } catch (const FloatOverflow&) {
         // Left running, the next tick would overflow again, every 10 ms: end the run first,
@@ -136,39 +136,39 @@ void BallRun::Timer1Timer() {
         // run would start with it.
         if (host.timerEnabled()) {
             endRun();
-            s.vel = 0;
+            state.vel = 0;
         }
         throw;
     }
 }
 
 void BallRun::physicsStep() {
-    if (s.falling) {
-        s.vel = s.vel + s.velStep;
-        s.ht = s.ht - s.vel;
-        if (s.ht > 0) return;
-        s.ht = 0; // bounce
-        s.vel = s.vel * s.bounceFac;
-        s.xStep = s.xStep * 0.85;
-        if (s.xStep < 1.0) s.xStep = 1.0;
-        s.falling = false;
-        if (s.soundOn) host.playSound(); // a failure here leaves the bounce applied
+    if (state.falling) {
+        state.vel = state.vel + state.velStep;
+        state.ht = state.ht - state.vel;
+        if (state.ht > 0) return;
+        state.ht = 0; // bounce
+        state.vel = state.vel * state.bounceFac;
+        state.xStep = state.xStep * 0.85;
+        if (state.xStep < 1.0) state.xStep = 1.0;
+        state.falling = false;
+        if (state.soundOn) host.playSound(); // a failure here leaves the bounce applied
     } else {
-        s.vel = s.vel - s.velStep;
-        s.ht = s.ht + s.vel;
-        if (s.vel > 0) return;
-        s.vel = -s.vel; // apex
-        s.falling = true;
-        if (s.ht < 0.001) {
-            s.ht = 0;
+        state.vel = state.vel - state.velStep;
+        state.ht = state.ht + state.vel;
+        if (state.vel > 0) return;
+        state.vel = -state.vel; // apex
+        state.falling = true;
+        if (state.ht < 0.001) {
+            state.ht = 0;
             endRun();
         }
     }
 }
 
 void BallRun::writeReadouts() {
-    host.setHeightReadout(heightReadout(s.ht, s.unitCode));
-    host.setVelocityReadout(velocityReadout(s.vel, s.unitCode));
+    host.setHeightReadout(heightReadout(state.ht, state.unitCode));
+    host.setVelocityReadout(velocityReadout(state.vel, state.unitCode));
 }
 
 void placeCamera(const RunState& s, FrameParams& f) {

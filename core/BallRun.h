@@ -73,8 +73,8 @@ constexpr double feetToMetres = 1 / metresToFeet;
 /// arises, so a failure leaves the earlier steps done.
 class BallRun {
 public:
-    BallRun(RunState& state, FrameParams& frame, RunHost& runHost)
-        : s(state), f(frame), host(runHost) {}
+    BallRun(RunState& runState, FrameParams& viewFrame, RunHost& runHost)
+        : state(runState), frame(viewFrame), host(runHost) {}
 
     void Button1Click(); ///< Go/Stop toggle
     void Timer1Start();  ///< run set-up; only while the timer is disabled
@@ -97,8 +97,8 @@ private:
     void endRun();
     void writeReadouts();
 
-    RunState& s;
-    FrameParams& f;
+    RunState& state;
+    FrameParams& frame; ///< the view's
     RunHost& host;
 };
 
