@@ -8,14 +8,18 @@ namespace {
 bool isFeet(std::string_view unitCode) {
     return unitCode == feetCode;
 }
+/// A height [ft] or a speed [ft per tick] in the unit of measure: as it is, or in metres.
+double fromFeet(double feet, std::string_view unitCode) {
+    return isFeet(unitCode) ? feet : feet * feetToMetres;
+}
 } // namespace
 
 std::string heightReadout(double ht, std::string_view unitCode) {
-    return fixedText(isFeet(unitCode) ? ht : ht * feetToMetres, 9, 3);
+    return fixedText(fromFeet(ht, unitCode), 9, 3);
 }
 
 std::string velocityReadout(double vel, std::string_view unitCode) {
-    return fixedText(isFeet(unitCode) ? vel : vel * feetToMetres, 5, 3);
+    return fixedText(fromFeet(vel, unitCode), 5, 3);
 }
 
 void startUpConstants(RunState& s) {
@@ -83,8 +87,7 @@ void BallRun::Timer1Start() {
     if (state.bounceFac < 0) state.bounceFac = 0;
 
     host.setGravityText(fixedText(state.grav * (1 / feetPerSecondSquaredPerG), 5, 3)); // in g
-    host.setHeightText(fixedText(
-        isFeet(state.unitCode) ? double(state.startHt) : state.startHt * feetToMetres, 9, 0));
+    host.setHeightText(fixedText(fromFeet(state.startHt, state.unitCode), 9, 0));
 
     state.falling = true;
     state.xStep = (1 - state.bounceFac) * 5 + 3;
