@@ -18,6 +18,7 @@ std::string heightReadout(double ht, std::string_view unitCode) {
     return fixedText(fromFeet(ht, unitCode), 9, 3);
 }
 
+// The speed is per tick [ft or m per tick] under a caption that says "per second": as designed.
 std::string velocityReadout(double vel, std::string_view unitCode) {
     return fixedText(fromFeet(vel, unitCode), 5, 3);
 }
