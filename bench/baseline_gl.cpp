@@ -5,6 +5,7 @@
 #include "Stats.h"
 #include "support/ProcessStatus.h"
 
+#include "core/Scene.h"
 #include "gl/SceneGl.h"
 
 #include <GL/gl.h>
@@ -13,6 +14,7 @@
 #include <X11/Xlib.h>
 
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -25,8 +27,10 @@ using Clock = std::chrono::steady_clock;
 int main(int argc, char** argv) {
     const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
     const int soakSeconds = argc > 2 ? std::atoi(argv[2]) : 0;
-    // The view's sizes: 1000 x 600 window and 1002 x 613 viewport at 120 pixels per inch.
-    const int width = 800, height = 480, viewportWidth = 802, viewportHeight = 490;
+    // The view's sizes: the window as shown, the viewport its designed outer size.
+    auto pixels = [](int designPixels) { return int(std::lround(designPixels * designScale)); };
+    const int width = pixels(viewShownWidth), height = pixels(viewShownHeight);
+    const int viewportWidth = pixels(viewDesignWidth), viewportHeight = pixels(viewDesignHeight);
 
     Display* display = XOpenDisplay(nullptr);
     if (!display) {

@@ -273,7 +273,7 @@ void TForm1::FormCreate(QObject*) {
     FForm = view.get();
     run.emplace(state, view->frame(), static_cast<RunHost&>(*this));
     // 1000 x 600 is the outer size, title bar and borders included.
-    placeOuterRect(view.get(), QRect(0, 0, design(1000), design(600)));
+    placeOuterRect(view.get(), QRect(0, 0, design(viewShownWidth), design(viewShownHeight)));
     view->show();
     view->raise();
     run->startUp();

@@ -17,7 +17,7 @@ TFForm::TFForm(QWidget* owner) : TCGForm(owner) {
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
-    setGeometry(designRect(14, 5, 1002, 613));
+    setGeometry(designRect(14, 5, viewDesignWidth, viewDesignHeight));
     guard([this] { FormCreate(this); });
 }
 

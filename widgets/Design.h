@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Scene.h"
+
 #include <QFont>
 #include <QPoint>
 #include <QRect>
@@ -9,10 +11,7 @@ class QWidget;
 
 namespace vimbrel {
 
-/// The windows were designed at 120 pixels per inch; Qt's logical pixels are 96 per inch, and
-/// Qt scales them on high-DPI screens.
-constexpr double designScale = 96.0 / 120.0;
-
+/// Design pixels (designScale) in Qt's logical pixels.
 inline int design(int pixels) {
     return qRound(pixels * designScale);
 }
