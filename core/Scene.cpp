@@ -55,9 +55,4 @@ std::span<const Segment> wallLines() {
     return wallLineTable;
 }
 
-const std::array<GroundField, 2> groundFields = {{
-    {0.1f, 0.7f, 0.7f, -10000, -10000, 100000, 10000},
-    {0.1f, 0.6f, 0.6f, -100, -500, 100000, 1100},
-}};
-
 } // namespace vimbrel

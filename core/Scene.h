@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cmath>
 #include <span>
 #include <vector>
 
@@ -22,12 +23,31 @@ std::span<const Segment> groundMarks();
 /// Display list 3: the wall lines along the far lane edge.
 std::span<const Segment> wallLines();
 
+/// A colour as glColor3f takes it, each channel 0 to 1.
+struct Colour {
+    double red, green, blue;
+};
+/// A channel as an 8-bit picture of the scene holds it: 0.5 gives 128.
+inline int channel8(double c) {
+    return int(std::lround(c * 255));
+}
+
+// The scene's palette; the icon and the window tests take it from here too.
+constexpr Colour skyColour{0.5, 0.5, 0.85}; ///< the clear colour
+constexpr Colour gridColour{0.75, 0.75, 0.2};
+constexpr Colour shadowColour{0, 0, 0};
+constexpr Colour ballColour{0.5, 0.99, 0.3};
+
 /// A ground field drawn with glRectf in the plane Z = 0.
 struct GroundField {
-    float red, green, blue;
+    Colour colour;
     float x1, y1, x2, y2;
 };
-extern const std::array<GroundField, 2> groundFields;
+/// The wide ground, then the lane.
+inline constexpr std::array<GroundField, 2> groundFields = {{
+    {{0.1, 0.7, 0.7}, -10000, -10000, 100000, 10000},
+    {{0.1, 0.6, 0.6}, -100, -500, 100000, 1100},
+}};
 
 /// The windows were designed at 120 pixels per inch; Qt's logical pixels are 96 per inch, and
 /// Qt scales them on high-DPI screens.

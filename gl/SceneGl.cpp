@@ -8,10 +8,14 @@
 namespace vimbrel::scene_gl {
 
 namespace {
+void setColour(const Colour& c) {
+    glColor3f(float(c.red), float(c.green), float(c.blue));
+}
+
 void compileList(GLuint list, std::span<const Segment> segments) {
     glNewList(list, GL_COMPILE);
     glBegin(GL_LINES);
-    glColor3f(0.75f, 0.75f, 0.2f); // the grid's own colour, whatever is current
+    setColour(gridColour); // the grid's own colour, whatever is current
     for (const Segment& s : segments) {
         glVertex3f(s.from.x, s.from.y, s.from.z);
         glVertex3f(s.to.x, s.to.y, s.to.z);
@@ -24,7 +28,7 @@ void compileList(GLuint list, std::span<const Segment> segments) {
 void setUpFixedState(int viewportWidth, int viewportHeight) {
     glViewport(0, 0, viewportWidth, viewportHeight);
     // Opaque: a compositor that honours alpha would show a see-through sky as white.
-    glClearColor(0.5f, 0.5f, 0.85f, 1.0f);
+    glClearColor(float(skyColour.red), float(skyColour.green), float(skyColour.blue), 1.0f);
     glLineWidth(2.2f);
     compileList(2, groundMarks());
     compileList(3, wallLines());
@@ -44,17 +48,17 @@ void drawFrame(const FrameParams& f, GLUquadric* quadric, const BallShape& ball)
     glClear(GL_COLOR_BUFFER_BIT);
     glLoadIdentity();
     for (const GroundField& g : groundFields) {
-        glColor3f(g.red, g.green, g.blue);
+        setColour(g.colour);
         glRectf(g.x1, g.y1, g.x2, g.y2);
     }
     glCallList(2);
     glCallList(3);
-    glColor3f(0, 0, 0); // shadow
+    setColour(shadowColour);
     glPushMatrix();
     glTranslatef(float(f.shadowX), float(f.shadowY), float(f.shadowZ));
     gluDisk(quadric, 0, ball.radius, 12, 1);
     glPopMatrix();
-    glColor3f(0.5f, 0.99f, 0.3f); // ball
+    setColour(ballColour);
     glPushMatrix();
     glTranslatef(float(f.ballX), float(f.ballY), float(f.ballZ));
     gluSphere(quadric, ball.radius, ball.slices, ball.stacks);

@@ -1,5 +1,7 @@
 #include "widgets/Icon.h"
 
+#include "core/Scene.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -14,19 +16,23 @@ struct Shape {
     QRgb colour;
 };
 
-// Colours of the view: sky, ground fields, grid, shadow, ball.
+QRgb rgb(const Colour& c) {
+    return qRgb(channel8(c.red), channel8(c.green), channel8(c.blue));
+}
+
+// The colours of the view.
 const Shape shapes[] = {
-    {Shape::Rect, 0, 0, 32, 32, qRgb(0x80, 0x80, 0xd9)},  // sky
-    {Shape::Rect, 0, 20, 32, 12, qRgb(0x1a, 0xb3, 0xb3)}, // ground
-    {Shape::Rect, 0, 23, 32, 7, qRgb(0x1a, 0x99, 0x99)},  // lane
-    {Shape::Rect, 0, 23, 32, 1, qRgb(0xbf, 0xbf, 0x33)},  // lane edges
-    {Shape::Rect, 0, 29, 32, 1, qRgb(0xbf, 0xbf, 0x33)},
-    {Shape::Rect, 6, 23, 1, 7, qRgb(0xbf, 0xbf, 0x33)}, // distance lines
-    {Shape::Rect, 16, 23, 1, 7, qRgb(0xbf, 0xbf, 0x33)},
-    {Shape::Rect, 26, 23, 1, 7, qRgb(0xbf, 0xbf, 0x33)},
-    {Shape::Ellipse, 10, 25, 12, 3, qRgb(0x00, 0x00, 0x00)}, // shadow
-    {Shape::Ellipse, 9, 3, 14, 14, qRgb(0x80, 0xfc, 0x4d)},  // ball
-    {Shape::Ellipse, 12, 6, 4, 4, qRgb(0xd0, 0xff, 0xb8)},   // its highlight
+    {Shape::Rect, 0, 0, 32, 32, rgb(skyColour)},
+    {Shape::Rect, 0, 20, 32, 12, rgb(groundFields[0].colour)}, // ground
+    {Shape::Rect, 0, 23, 32, 7, rgb(groundFields[1].colour)},  // lane
+    {Shape::Rect, 0, 23, 32, 1, rgb(gridColour)},              // lane edges
+    {Shape::Rect, 0, 29, 32, 1, rgb(gridColour)},
+    {Shape::Rect, 6, 23, 1, 7, rgb(gridColour)}, // distance lines
+    {Shape::Rect, 16, 23, 1, 7, rgb(gridColour)},
+    {Shape::Rect, 26, 23, 1, 7, rgb(gridColour)},
+    {Shape::Ellipse, 10, 25, 12, 3, rgb(shadowColour)},
+    {Shape::Ellipse, 9, 3, 14, 14, rgb(ballColour)},
+    {Shape::Ellipse, 12, 6, 4, 4, qRgb(0xd0, 0xff, 0xb8)}, // the ball's highlight
 };
 
 } // namespace

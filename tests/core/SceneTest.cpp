@@ -105,13 +105,15 @@ TEST(Grid, EverySegmentOfBothLists) {
 
 TEST(Ground, BothFieldsInDrawingOrder) {
     ASSERT_EQ(groundFields.size(), 2u);
-    const GroundField want[] = {{0.1f, 0.7f, 0.7f, -10000, -10000, 100000, 10000},
-                                {0.1f, 0.6f, 0.6f, -100, -500, 100000, 1100}};
+    const GroundField want[] = {{{0.1, 0.7, 0.7}, -10000, -10000, 100000, 10000},
+                                {{0.1, 0.6, 0.6}, -100, -500, 100000, 1100}};
     for (int i = 0; i < 2; ++i) {
         const GroundField& g = groundFields[i];
-        EXPECT_EQ((std::array{g.red, g.green, g.blue, g.x1, g.y1, g.x2, g.y2}),
-                  (std::array{want[i].red, want[i].green, want[i].blue, want[i].x1, want[i].y1,
-                              want[i].x2, want[i].y2}))
+        EXPECT_EQ((std::array{g.colour.red, g.colour.green, g.colour.blue}),
+                  (std::array{want[i].colour.red, want[i].colour.green, want[i].colour.blue}))
+            << "field " << i + 1;
+        EXPECT_EQ((std::array{g.x1, g.y1, g.x2, g.y2}),
+                  (std::array{want[i].x1, want[i].y1, want[i].x2, want[i].y2}))
             << "field " << i + 1;
     }
 }

@@ -68,7 +68,7 @@ template <class Colour> Box pixelsOf(const QImage& image, Colour isIt) {
 }
 
 bool isShadowColour(const QColor& c) {
-    return c.red() <= 2 && c.green() <= 2 && c.blue() <= 2; // glColor3f(0, 0, 0)
+    return isSceneColour(c, shadowColour);
 }
 
 /// Edges within 1.5 px: the sphere's 15 slices and the disc's 12 cut a little off the outline.

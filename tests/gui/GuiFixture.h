@@ -1,6 +1,7 @@
 #pragma once
 // Helpers for tests that drive the real windows under Xvfb.
 #include "control/Unit1.h"
+#include "core/Scene.h"
 #include "help/Unit2.h"
 #include "view/MainUnit.h"
 #include "support/ProcessStatus.h"
@@ -165,10 +166,15 @@ inline QColor colourOnScreenAtBall() {
     return shown.pixelColor(p);
 }
 
+/// Whether a pixel shows a colour of the scene's palette, within the driver's rounding.
+inline bool isSceneColour(const QColor& c, const Colour& want) {
+    return std::abs(c.red() - channel8(want.red)) <= 2 &&
+           std::abs(c.green() - channel8(want.green)) <= 2 &&
+           std::abs(c.blue() - channel8(want.blue)) <= 2;
+}
+
 inline bool isBallColour(const QColor& c) {
-    // glColor3f(0.5, 0.99, 0.3)
-    return std::abs(c.red() - 128) <= 2 && std::abs(c.green() - 252) <= 2 &&
-           std::abs(c.blue() - 77) <= 2;
+    return isSceneColour(c, ballColour);
 }
 
 } // namespace vimbrel::test

@@ -28,9 +28,7 @@ private slots:
         QVERIFY(!frame.isNull());
         const QColor sky = frame.pixelColor(5, 5);
         QCOMPARE(sky.alpha(), 255);
-        QVERIFY2(qAbs(sky.red() - 128) <= 2 && qAbs(sky.green() - 128) <= 2 &&
-                     qAbs(sky.blue() - 217) <= 2,
-                 qPrintable(sky.name()));
+        QVERIFY2(isSceneColour(sky, skyColour), qPrintable(sky.name()));
         QVERIFY2(isBallColour(colourAtBall()), qPrintable(colourAtBall().name()));
 
         // The headless compositor has no keyboard to give the focus with: make the control
