@@ -18,6 +18,10 @@ struct Segment {
 /// Far end of the ladder rails and the wall lines [scene units].
 constexpr int gridFar = 100000;
 
+/// The display lists of the grid, compiled once.
+constexpr unsigned groundMarksList = 2;
+constexpr unsigned wallLinesList = 3;
+
 /// Display list 2: lane edges, start line, height rungs, distance lines, ladder rails, posts.
 std::span<const Segment> groundMarks();
 /// Display list 3: the wall lines along the far lane edge.

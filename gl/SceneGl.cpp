@@ -30,8 +30,8 @@ void setUpFixedState(int viewportWidth, int viewportHeight) {
     // Opaque: a compositor that honours alpha would show a see-through sky as white.
     glClearColor(float(skyColour.red), float(skyColour.green), float(skyColour.blue), 1.0f);
     glLineWidth(2.2f);
-    compileList(2, groundMarks());
-    compileList(3, wallLines());
+    compileList(groundMarksList, groundMarks());
+    compileList(wallLinesList, wallLines());
 }
 
 void setProjection(const FrameParams& f) {
@@ -51,8 +51,8 @@ void drawFrame(const FrameParams& f, GLUquadric* quadric, const BallShape& ball)
         setColour(g.colour);
         glRectf(g.x1, g.y1, g.x2, g.y2);
     }
-    glCallList(2);
-    glCallList(3);
+    glCallList(groundMarksList);
+    glCallList(wallLinesList);
     setColour(shadowColour);
     glPushMatrix();
     glTranslatef(float(f.shadowX), float(f.shadowY), float(f.shadowZ));
