@@ -21,14 +21,13 @@ TFForm::TFForm(QWidget* owner) : TCGForm(owner) {
     guard([this] { FormCreate(this); });
 }
 
-// The quadric lives as long as the view; it goes while the context is still current.
-TFForm::~TFForm() {
-    gluDeleteQuadric(quadric);
+void TFForm::QuadricDeleter::operator()(GLUquadric* q) const {
+    gluDeleteQuadric(q);
 }
 
 void TFForm::FormCreate(QObject*) {
     createContext();
-    quadric = gluNewQuadric();
+    quadric.reset(gluNewQuadric());
     // The outer size at this moment, for good: moving or resizing never changes it.
     const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio() : 1.0;
     viewportWidth = qRound(frameGeometry().width() * ratio);
@@ -64,7 +63,7 @@ void TFForm::setProj() {
 }
 
 void TFForm::drawScene() {
-    scene_gl::drawFrame(frame_, quadric, ball);
+    scene_gl::drawFrame(frame_, quadric.get(), ball);
 }
 
 void TFForm::Nextframe() {

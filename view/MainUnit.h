@@ -5,6 +5,8 @@
 
 #include <QImage>
 
+#include <memory>
+
 struct GLUquadric;
 
 namespace vimbrel {
@@ -14,7 +16,6 @@ namespace vimbrel {
 class TFForm : public TCGForm {
 public:
     explicit TFForm(QWidget* owner);
-    ~TFForm() override;
 
     void FormCreate(QObject* sender);
     void FormPaint(QObject* sender);
@@ -42,8 +43,13 @@ protected:
 private:
     void drawScene();
 
+    struct QuadricDeleter {
+        void operator()(GLUquadric* q) const;
+    };
+
     FrameParams frame_;
-    GLUquadric* quadric = nullptr;
+    // Goes before the base class releases the context, so while it is still current.
+    std::unique_ptr<GLUquadric, QuadricDeleter> quadric;
     scene_gl::BallShape ball{0, 0, 0}; // ballRad, ballSlices, ballStacks
     int viewportWidth = 0, viewportHeight = 0;
     long frames = 0;
