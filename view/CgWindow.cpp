@@ -84,15 +84,15 @@ TCGForm::~TCGForm() {
 }
 
 void TCGForm::createContext() {
-    dc = windowHandle(); // the native window is made with the chosen format below
-    SurfaceFormatTarget target(this, dc);
+    surface = windowHandle(); // the native window is made with the chosen format below
+    SurfaceFormatTarget target(this, surface);
     palette = setupPixelFormat(target, requestFlags);
-    rc = std::make_unique<QOpenGLContext>();
-    rc->setFormat(target.chosen);
+    context = std::make_unique<QOpenGLContext>();
+    context->setFormat(target.chosen);
     // No context: the window's GL calls find none current and it stays blank, so the user is
     // told why; the rest of the program goes on.
-    if (!rc->create()) {
-        rc.reset();
+    if (!context->create()) {
+        context.reset();
         showErrorBox(QStringLiteral(
             "The Graphics window got no OpenGL from this computer, so it cannot show the ball. "
             "The rest of the program works"));
@@ -101,7 +101,7 @@ void TCGForm::createContext() {
 }
 
 void TCGForm::makeCurrent() {
-    if (dc && rc) rc->makeCurrent(dc);
+    if (surface && context) context->makeCurrent(surface);
 }
 
 bool TCGForm::exposed() const {
@@ -109,16 +109,16 @@ bool TCGForm::exposed() const {
 }
 
 void TCGForm::presentFrame() {
-    if (!rc || !exposed()) return; // nothing on screen to present to
-    rc->swapBuffers(dc);
+    if (!context || !exposed()) return; // nothing on screen to present to
+    context->swapBuffers(surface);
     if (firstPresent == std::chrono::steady_clock::time_point{})
         firstPresent = std::chrono::steady_clock::now();
 }
 
 void TCGForm::releaseContext() {
-    if (rc) {
-        rc->doneCurrent();
-        rc.reset();
+    if (context) {
+        context->doneCurrent();
+        context.reset();
     }
     // No palette is ever made on this binding, and the native surface goes with the window.
 }

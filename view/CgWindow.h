@@ -41,12 +41,13 @@ protected:
     void presentFrame();
     void releaseContext();
 
-    /// The context, for tests that read the frame back; null when creation failed.
-    QOpenGLContext* context() const { return rc.get(); }
+    /// Whether a context was made, for tests that read the frame back.
+    bool hasContext() const { return context != nullptr; }
 
 private:
-    QWindow* dc = nullptr;        // the native surface
-    std::unique_ptr<QOpenGLContext> rc; // null when creation failed, and once released
+    // The design's dc and rc: the native surface and the context made on it.
+    QWindow* surface = nullptr;
+    std::unique_ptr<QOpenGLContext> context; // null when creation failed, and once released
     std::uintptr_t palette = 0;   // none on this binding
     std::chrono::steady_clock::time_point firstPresent{};
 };

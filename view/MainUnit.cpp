@@ -74,7 +74,7 @@ void TFForm::Nextframe() {
 }
 
 QImage TFForm::grabFrame() {
-    if (!context()) return {};
+    if (!hasContext()) return {};
     makeCurrent();
     setProj();
     drawScene();
