@@ -15,8 +15,8 @@ struct PixelFormatFlags;
 /// puts it back.
 extern PixelFormatFlags requestFlags;
 
-/// A top-level window that is an OpenGL drawing surface. It owns its native window, the
-/// context made on it and (where a format needs one, which here is never) a palette. A
+/// A top-level window that is an OpenGL drawing surface. Qt owns its native window; it owns
+/// the context made on it and (where a format needs one, which here is never) a palette. A
 /// derived window calls createContext once while hidden, draws while the context is
 /// current, and ends each frame with presentFrame.
 class TCGForm : public QWidget {
