@@ -41,6 +41,19 @@ void TickTimer::setEnabled(bool on) {
 
 namespace {
 
+/// The captions of the unit labels Label7, Label10 and Label11: as designed, then as the
+/// units switch writes them.
+struct UnitCaption {
+    const char* designed;
+    const char* feet;
+    const char* metres;
+};
+constexpr UnitCaption unitCaptions[] = {
+    {"Feet", "Feet", "Meters"},
+    {"feet", "Feet", "Meters"},
+    {"feet per second", "Feet per second", "Meters per second"},
+};
+
 QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
                   int width, int height) {
     QLabel* l = designLabel(parent, QString::fromLatin1(name), text);
@@ -173,7 +186,7 @@ void TForm1::loadDesign() {
 
     Label1 = makeLabel(p, "Label1", QStringLiteral("Height"), 181, 55, 39, 16);
     ComboBox2 = makeCombo(p, "ComboBox2", heightItems, Label1, 242, 48);
-    Label7 = makeLabel(p, "Label7", QStringLiteral("Feet"), 378, 56, 27, 16);
+    Label7 = makeLabel(p, "Label7", QString::fromLatin1(unitCaptions[0].designed), 378, 56, 27, 16);
 
     Label3 = makeLabel(p, "Label3", QStringLiteral("Bounce"), 181, 88, 46, 16);
     TrackBar1 = new QSlider(Qt::Horizontal, p);
@@ -200,10 +213,12 @@ void TForm1::loadDesign() {
     };
     Label8 = makeLabel(p, "Label8", QStringLiteral("Height"), 511, 23, 39, 16);
     Edit1 = readout("Edit1", QStringLiteral("Height"), 16);
-    Label10 = makeLabel(p, "Label10", QStringLiteral("feet"), 648, 26, 22, 16);
+    Label10 =
+        makeLabel(p, "Label10", QString::fromLatin1(unitCaptions[1].designed), 648, 26, 22, 16);
     Label9 = makeLabel(p, "Label9", QStringLiteral("Velocity"), 511, 52, 48, 16);
     Edit2 = readout("Edit2", QStringLiteral("Velocity"), 44);
-    Label11 = makeLabel(p, "Label11", QStringLiteral("feet per second"), 648, 52, 93, 16);
+    Label11 =
+        makeLabel(p, "Label11", QString::fromLatin1(unitCaptions[2].designed), 648, 52, 93, 16);
     Label8->setBuddy(Edit1);
     Label9->setBuddy(Edit2);
 
@@ -319,12 +334,12 @@ void TForm1::rideClick(QObject*) {
 void TForm1::unClick(QObject*) {
     state.unitCode = RadioGroup2Items->checkedId() == 0 ? feetCode : metresCode;
     const bool feet = state.unitCode == feetCode;
-    Label7->setText(feet ? QStringLiteral("Feet") : QStringLiteral("Meters"));
-    Label10->setText(feet ? QStringLiteral("Feet") : QStringLiteral("Meters"));
-    Label11->setText(feet ? QStringLiteral("Feet per second")
-                          : QStringLiteral("Meters per second"));
-    for (QLabel* l : {Label7, Label10, Label11})
+    QLabel* const labels[] = {Label7, Label10, Label11};
+    for (std::size_t i = 0; i < std::size(labels); ++i) {
+        QLabel* l = labels[i];
+        l->setText(QString::fromLatin1(feet ? unitCaptions[i].feet : unitCaptions[i].metres));
         l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+    }
 }
 
 void TForm1::Help(QObject*) {
