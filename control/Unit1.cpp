@@ -2,6 +2,7 @@
 
 #include "help/Unit2.h"
 #include "view/MainUnit.h"
+#include "widgets/Controls.h"
 #include "widgets/Design.h"
 #include "widgets/EditCombo.h"
 #include "widgets/ErrorBox.h"
@@ -12,16 +13,13 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSlider>
-#include <QStyle>
 
 namespace vimbrel {
 
@@ -53,69 +51,6 @@ constexpr UnitCaption unitCaptions[] = {
     {"feet", "Feet", "Meters"},
     {"feet per second", "Feet per second", "Meters per second"},
 };
-
-QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
-                  int width, int height) {
-    QLabel* l = designLabel(parent, QString::fromLatin1(name), text);
-    placeControl(l, left, top, width, height);
-    return l;
-}
-
-/// An editable list with its items, named for the screen reader by its label; text empty.
-template <std::size_t N>
-EditCombo* makeCombo(QWidget* parent, const char* name,
-                     const std::array<std::string_view, N>& items, QLabel* label, int left,
-                     int top) {
-    auto* box = new EditCombo(parent);
-    box->setObjectName(QString::fromLatin1(name));
-    for (std::string_view item : items)
-        box->addItem(QString::fromLatin1(item.data(), int(item.size())));
-    box->setEditText(QString());
-    box->setGeometry(designRect(left, top, 129, 24));
-    box->setAccessibleName(label->text());
-    label->setBuddy(box);
-    return box;
-}
-
-/// A one-column radio group; its items spread evenly below the caption, as designed.
-QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
-                          const QStringList& items, QButtonGroup*& group, int left, int top,
-                          int width, int height) {
-    auto* box = new QGroupBox(caption, parent);
-    box->setObjectName(QString::fromLatin1(name));
-    box->setGeometry(designRect(left, top, width, height));
-    box->setAccessibleName(caption.trimmed());
-    group = new QButtonGroup(box);
-    group->setExclusive(true);
-    // Items spread evenly between the frame's top edge, which the style draws below the
-    // caption, and the bottom edge, each with its circle whole and a gap above it. Where the
-    // designed height is too small for the style's circles, the box grows down.
-    const int captionHeight = box->contentsRect().top() + design(4);
-    const int circle = box->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, box);
-    const int below = box->height() - box->contentsRect().bottom(); // the frame's bottom edge
-    box->resize(box->width(), std::max(box->height(), captionHeight +
-                                                          int(items.size()) * (circle + design(3)) +
-                                                          below));
-    const int slot = (box->height() - captionHeight - design(2)) / int(items.size());
-    for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], box);
-        b->setObjectName(QString::fromLatin1(name) + QString::number(i));
-        b->setGeometry(design(10), captionHeight + i * slot,
-                       std::max(b->sizeHint().width(), box->width() - design(20)), slot);
-        group->addButton(b, i);
-    }
-    // The group is one tab stop, at its selected item, as a radio group is on the desktop;
-    // the arrow keys move within it.
-    auto tabStops = [group] {
-        QAbstractButton* stop =
-            group->checkedButton() ? group->checkedButton() : group->buttons().first();
-        for (QAbstractButton* b : group->buttons())
-            b->setFocusPolicy(b == stop ? Qt::StrongFocus : Qt::ClickFocus);
-    };
-    tabStops();
-    QObject::connect(group, &QButtonGroup::idToggled, box, tabStops);
-    return box;
-}
 
 } // namespace
 

@@ -1,5 +1,6 @@
 #include "help/Unit2.h"
 
+#include "widgets/Controls.h"
 #include "widgets/Design.h"
 #include "widgets/ErrorBox.h"
 
@@ -48,13 +49,6 @@ const HelpLine helpLines[] = {
     {"Label19", 178, 284, 202, 19, 17, "Move the bounciness slider."},
 };
 
-QLabel* label(QWidget* parent, const QString& name, const QString& text, const QFont& font) {
-    QLabel* l = designLabel(parent, name, text);
-    l->setFont(font);
-    l->setAccessibleName(text);
-    return l;
-}
-
 } // namespace
 
 TForm2::TForm2() {
@@ -77,10 +71,11 @@ TForm2::TForm2() {
     QPalette black = page;
     black.setColor(QPalette::WindowText, Qt::black);
     for (const HelpLine& h : helpLines) {
-        QLabel* l =
-            label(Panel2, h.name, QString::fromUtf8(h.text), designFont(arialFamily, h.fontHeight));
+        const QString text = QString::fromUtf8(h.text);
+        QLabel* l = makeLabel(Panel2, h.name, text, designFont(arialFamily, h.fontHeight), h.left,
+                              h.top, h.width, h.height);
+        l->setAccessibleName(text);
         l->setPalette(black);
-        placeControl(l, h.left, h.top, h.width, h.height);
     }
 
     Button1 = new QPushButton(QStringLiteral("Hide help screen"), this);
@@ -102,7 +97,9 @@ TForm2::TForm2() {
                                          "Free software under the MIT licence.\n"
                                          "Report problems through the project's issue tracker.")
                               .arg(QCoreApplication::applicationVersion());
-    QLabel* aboutLabel = label(inner, QStringLiteral("AboutLabel"), about, font());
+    QLabel* aboutLabel = designLabel(inner, QStringLiteral("AboutLabel"), about);
+    aboutLabel->setFont(font());
+    aboutLabel->setAccessibleName(about);
     aboutLabel->setGeometry(
         inner->rect().adjusted(design(16), design(12), -design(16), -design(12)));
     aboutLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);

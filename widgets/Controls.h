@@ -1,0 +1,39 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+
+#include <span>
+#include <string_view>
+
+class QButtonGroup;
+class QFont;
+class QGroupBox;
+class QLabel;
+class QWidget;
+
+namespace vimbrel {
+
+class EditCombo;
+
+// The windows' controls, built as designed: named, at their designed place [pixels at
+// 120 ppi].
+
+/// A label of plain text, widened or heightened where its text needs more room.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, int left, int top,
+                  int width, int height);
+/// The same in its own font, which it is measured in.
+QLabel* makeLabel(QWidget* parent, const char* name, const QString& text, const QFont& font,
+                  int left, int top, int width, int height);
+
+/// An editable list with its items, 129 x 24, named for the screen reader by its label;
+/// text empty.
+EditCombo* makeCombo(QWidget* parent, const char* name, std::span<const std::string_view> items,
+                     QLabel* label, int left, int top);
+
+/// A one-column radio group, no item selected; its items spread evenly below the caption,
+/// and `group` gets their button group, ids from 0.
+QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
+                          const QStringList& items, QButtonGroup*& group, int left, int top,
+                          int width, int height);
+
+} // namespace vimbrel
