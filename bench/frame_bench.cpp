@@ -7,6 +7,7 @@
 #include "support/ProcessStatus.h"
 #include "support/StallMeter.h"
 
+#include "control/Program.h"
 #include "control/Unit1.h"
 #include "view/MainUnit.h"
 #include "widgets/EditCombo.h"

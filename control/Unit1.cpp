@@ -1,12 +1,12 @@
 #include "control/Unit1.h"
 
+#include "control/Program.h"
 #include "help/Unit2.h"
 #include "view/MainUnit.h"
 #include "widgets/Controls.h"
 #include "widgets/Design.h"
 #include "widgets/EditCombo.h"
 #include "widgets/ErrorBox.h"
-#include "widgets/Icon.h"
 
 #include <QAction>
 #include <QApplication>
@@ -22,9 +22,6 @@
 #include <QSlider>
 
 namespace vimbrel {
-
-TForm1* Form1 = nullptr;
-TFForm* FForm = nullptr;
 
 TickTimer::TickTimer() {
     timer.setTimerType(Qt::PreciseTimer);
@@ -220,7 +217,6 @@ void TForm1::wireEvents() {
 void TForm1::FormCreate(QObject*) {
     startUpConstants(state);
     view = std::make_unique<TFForm>(nullptr);
-    FForm = view.get();
     run.emplace(state, view->frame(), static_cast<RunHost&>(*this));
     // 1000 x 600 is the outer size, title bar and borders included.
     placeOuterRect(view.get(), QRect(0, 0, design(viewShownWidth), design(viewShownHeight)));
@@ -360,31 +356,6 @@ void TForm1::openSound(const std::string& fileName) {
 
 void TForm1::remoteFrame() {
     view->remoteFrame();
-}
-
-// ---- Start-up and shutdown --------------------------------------------------------------------
-
-void startProgram() {
-    QCoreApplication::setApplicationName(QStringLiteral("Vimbrel"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(VIMBREL_VERSION));
-    // Before any window exists: Wayland compositors match a window's app id to the desktop
-    // entry of that name for its icon and grouping.
-    QGuiApplication::setDesktopFileName(QStringLiteral(VIMBREL_APP_ID));
-    QApplication::setQuitOnLastWindowClosed(false); // closing the control window is Exit
-    QApplication::setWindowIcon(programIcon());
-    Form1 = new TForm1;
-    Form2 = new TForm2;
-    Form1->show();
-}
-
-void shutDownProgram() {
-    for (QWidget* w : QApplication::topLevelWidgets())
-        w->hide();
-    delete Form2;
-    Form2 = nullptr;
-    delete Form1; // with it the view and the sound player
-    Form1 = nullptr;
-    FForm = nullptr;
 }
 
 } // namespace vimbrel

@@ -58,6 +58,7 @@ public:
     void ExitClick(QObject* sender);
 
     RunState& runState() { return state; }
+    TFForm* viewWindow() const { return view.get(); }
     BallRun& ballRun() { return *run; }
 
     // Controls, by their designed names.
@@ -123,14 +124,5 @@ private:
     std::unique_ptr<TFForm> view;
     std::optional<BallRun> run; // made once the view holds the frame
 };
-
-extern TForm1* Form1;
-extern TFForm* FForm;
-
-/// Start-up after the toolkit: the title, the control window (which makes the view), the
-/// hidden help window, the control window shown.
-void startProgram();
-/// Shutdown after the loop: windows hidden, then the help and the control window destroyed.
-void shutDownProgram();
 
 } // namespace vimbrel

@@ -1,5 +1,5 @@
 #include "control/Platform.h"
-#include "control/Unit1.h"
+#include "control/Program.h"
 
 #include <QApplication>
 

@@ -11,8 +11,6 @@
 
 namespace vimbrel {
 
-TForm2* Form2 = nullptr;
-
 namespace {
 
 struct HelpLine {

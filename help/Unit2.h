@@ -18,6 +18,4 @@ public:
     QFrame* Panel1 = nullptr; ///< about the program
 };
 
-extern TForm2* Form2;
-
 } // namespace vimbrel

@@ -1,5 +1,6 @@
 #pragma once
 // Helpers for tests that drive the real windows under Xvfb.
+#include "control/Program.h"
 #include "control/Unit1.h"
 #include "core/Scene.h"
 #include "help/Unit2.h"
