@@ -38,6 +38,7 @@ public:
 /// The control window: every setting of a run, Go/Stop, the readouts and the menu whose
 /// function keys act from every window of the program.
 class TForm1 : public QMainWindow, private RunHost {
+    Q_OBJECT
 public:
     TForm1();
     ~TForm1() override;

@@ -8,6 +8,7 @@ namespace vimbrel {
 
 /// The help window: a static page of instructions, shown by F1 and hidden by its button.
 class TForm2 : public QWidget {
+    Q_OBJECT
 public:
     TForm2();
 

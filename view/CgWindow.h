@@ -20,6 +20,7 @@ extern PixelFormatFlags requestFlags;
 /// derived window calls createContext once while hidden, draws while the context is
 /// current, and ends each frame with presentFrame.
 class TCGForm : public QWidget {
+    Q_OBJECT
 public:
     explicit TCGForm(QWidget* owner);
     ~TCGForm() override; ///< releases the context

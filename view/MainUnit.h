@@ -14,6 +14,7 @@ namespace vimbrel {
 /// The 3D view: ground, lane, grid, ball and shadow, seen from the camera the control side
 /// moves. It draws one whole frame for each remoteFrame and each paint request.
 class TFForm : public TCGForm {
+    Q_OBJECT
 public:
     explicit TFForm(QWidget* owner);
 
