@@ -23,17 +23,6 @@
 
 namespace vimbrel {
 
-TickTimer::TickTimer() {
-    timer.setTimerType(Qt::PreciseTimer);
-    timer.setInterval(1000);
-    timer.start(); // as designed: enabled; start-up relies on it
-}
-
-void TickTimer::setEnabled(bool on) {
-    if (on && !timer.isActive()) timer.start();
-    if (!on) timer.stop();
-}
-
 namespace {
 
 /// The captions of the unit labels Label7, Label10 and Label11: as designed, then as the

@@ -1,9 +1,9 @@
 #pragma once
+#include "control/TickTimer.h"
 #include "core/BallRun.h"
 #include "sound/MediaPlayer.h"
 
 #include <QMainWindow>
-#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -22,18 +22,6 @@ namespace vimbrel {
 
 class EditCombo;
 class TFForm;
-
-/// The tick timer with the enabled flag and interval the run reads and writes.
-class TickTimer {
-public:
-    TickTimer();
-    bool enabled() const { return timer.isActive(); }
-    void setEnabled(bool on);
-    int interval() const { return timer.interval(); } ///< [ms]
-    void setInterval(int ms) { timer.setInterval(ms); }
-
-    QTimer timer;
-};
 
 /// The control window: every setting of a run, Go/Stop, the readouts and the menu whose
 /// function keys act from every window of the program.
