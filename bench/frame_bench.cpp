@@ -193,6 +193,7 @@ int startup(const char* self, int runs) {
             env.emplace_back(*e);
         env.push_back(t0);
         std::vector<char*> envp;
+        envp.reserve(env.size() + 1);
         for (auto& e : env)
             envp.push_back(e.data());
         envp.push_back(nullptr);
