@@ -9,12 +9,11 @@ vimbrel_packages=(
     desktop-file-utils appstream xdotool dpkg-dev file clang libclang-rt-14-dev
 )
 
-# What the tests add: a window manager, Wayland compositors with Qt's Wayland plugin (weston;
-# GNOME's mutter with XWayland), the X tools that read window places and pixels, the locales,
-# a sound server and its recorder, Debian's package checker, and python3 (the package-install
-# step's test holds apt's lock with it).
+# What the tests add to those above: a window manager, Wayland compositors with Qt's Wayland
+# plugin (weston; GNOME's mutter with XWayland), the X tools that read window places and
+# pixels, the locales, a sound server and its recorder, Debian's package checker, and python3
+# (the package-install step's test holds apt's lock with it).
 vimbrel_test_packages=(
-    clang libclang-rt-14-dev
     openbox x11-utils imagemagick weston mutter xwayland dbus qt6-wayland qt6-gtk-platformtheme
     locales
     pulseaudio pulseaudio-utils lintian python3
