@@ -11,7 +11,7 @@ namespace vimbrel::test {
 /// Sets (or, with no value, removes) an environment variable for the guard's lifetime.
 class ScopedEnv {
 public:
-    ScopedEnv(std::string name, std::optional<std::string> value) : name_(std::move(name)) {
+    ScopedEnv(std::string name, const std::optional<std::string>& value) : name_(std::move(name)) {
         if (const char* old = std::getenv(name_.c_str())) previous_ = old;
         set(value);
     }
