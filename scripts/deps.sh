@@ -11,12 +11,14 @@ vimbrel_packages=(
 
 # What the tests add to those above: a window manager, Wayland compositors with Qt's Wayland
 # plugin (weston; GNOME's mutter with XWayland), the X tools that read window places and
-# pixels, the locales, a sound server and its recorder, Debian's package checker, and python3
-# (the package-install step's test holds apt's lock with it).
+# pixels, the locales, a sound server and its recorder, Debian's package checker, python3
+# (the package-install step's test holds apt's lock with it), and clang's formatter and
+# linter for the style check.
 vimbrel_test_packages=(
     openbox x11-utils imagemagick weston mutter xwayland dbus qt6-wayland qt6-gtk-platformtheme
     locales
     pulseaudio pulseaudio-utils lintian python3
+    clang-format-14 clang-tidy-14
 )
 # Installed without what they recommend (a whole packaging tool chest): hardening-check.
 vimbrel_test_packages_bare=(devscripts)
