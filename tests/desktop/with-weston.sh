@@ -5,15 +5,11 @@
 # The command sees WAYLAND_DISPLAY and XDG_RUNTIME_DIR; DISPLAY is left as it is, so a
 # caller that wants a Wayland-only session unsets it.
 set -euo pipefail
-runtime=$(mktemp -d)
-chmod 0700 "$runtime"
-source "$(dirname "$0")/stop.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
+vimbrel_private_folder
+runtime=$vimbrel_tmp
 weston=""
-cleanup() {
-    stop "$weston"
-    rm -rf "$runtime"
-}
-trap cleanup EXIT
+stop_servers() { vimbrel_stop "$weston"; }
 
 export XDG_RUNTIME_DIR="$runtime"
 # The pixman renderer can be read back (weston-screenshooter with --debug); the default
@@ -21,7 +17,7 @@ export XDG_RUNTIME_DIR="$runtime"
 XDG_RUNTIME_DIR="$runtime" weston --backend=headless-backend.so --use-pixman --socket=vimbrel-test \
     --idle-time=0 --width=1280 --height=1024 ${WESTON_DEBUG:+--debug} >"$runtime/weston.log" 2>&1 &
 weston=$!
-for _ in $(seq 250); do [ -S "$runtime/vimbrel-test" ] && break; sleep 0.02; done
-[ -S "$runtime/vimbrel-test" ] || { cat "$runtime/weston.log" >&2; echo "with-weston: weston did not start" >&2; exit 1; }
+vimbrel_wait 5 test -S "$runtime/vimbrel-test" ||
+    { cat "$runtime/weston.log" >&2; echo "with-weston: weston did not start" >&2; exit 1; }
 export WAYLAND_DISPLAY=vimbrel-test
 "$@"

@@ -3,9 +3,11 @@
 # the test's own: which packages count as installed, and the wait for apt's lock.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/deps.sh"
-tmp=$(mktemp -d)
+source "$(dirname "$0")/../../scripts/lib.sh"
+vimbrel_private_folder
+tmp=$vimbrel_tmp
 holder=""
-trap 'kill "$holder" 2>/dev/null || true; rm -rf "$tmp"' EXIT
+stop_servers() { vimbrel_stop "$holder"; }
 
 echo "== which packages count as installed"
 mkdir -p "$tmp/dpkg/info" "$tmp/dpkg/updates"
@@ -51,14 +53,14 @@ CONF
 export APT_CONFIG="$tmp/apt.conf"
 # Holds apt's lock on the lists (a POSIX lock, as apt takes it) for $1 seconds.
 hold() {
+    rm -f "$tmp/held" # the last hold's word is no sign of this one
     python3 -c 'import fcntl, sys, time
 f = open(sys.argv[1], "a")
 fcntl.lockf(f, fcntl.LOCK_EX | fcntl.LOCK_NB)
 print("held", flush=True)
 time.sleep(float(sys.argv[2]))' "$tmp/lists/lock" "$1" >"$tmp/held" &
     holder=$!
-    for _ in $(seq 250); do [ -s "$tmp/held" ] && return 0; sleep 0.02; done
-    echo "the lock was not taken"; exit 1
+    vimbrel_wait 5 test -s "$tmp/held" || { echo "the lock was not taken"; exit 1; }
 }
 # Released within the bound: apt-get goes on once it is free, having said why it waited.
 hold 6

@@ -1,0 +1,76 @@
+# shellcheck shell=bash
+# The shell library of the scripts and the test wrappers, sourced: an X display of their own,
+# bounded waits for a condition or a window, and a private folder that goes at exit with the
+# servers started in it.
+
+# Runs the calling script again, with its arguments, under an Xvfb of its own when there is
+# no display, or always with --always; the run under it sees VIMBREL_XVFB and goes on. A
+# desktop's Wayland compositor is not that display, so the run does not see it.
+#   vimbrel_rerun_under_xvfb [--always] [--screen WxHxD] "$0" "$@"
+vimbrel_rerun_under_xvfb() {
+    local always=false screen=1280x1024x24
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        --always) always=true; shift ;;
+        --screen) screen=$2; shift 2 ;;
+        *) break ;;
+        esac
+    done
+    vimbrel_in_own_xvfb && return 0
+    if ! $always && [ -n "${DISPLAY:-}" ]; then return 0; fi
+    exec env -u WAYLAND_DISPLAY VIMBREL_XVFB=1 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" "$@"
+}
+# Whether this is that run.
+vimbrel_in_own_xvfb() {
+    [ -n "${VIMBREL_XVFB:-}" ]
+}
+
+# Tries COMMAND every 20 ms, its output discarded, until it succeeds; fails when it has not
+# within SECONDS.
+#   vimbrel_wait SECONDS COMMAND [ARGS...]
+vimbrel_wait() {
+    local tries=$(($1 * 50))
+    shift
+    until "$@" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.02
+    done
+}
+
+# Whether a window whose title matches PATTERN (a regular expression, as xdotool takes it)
+# is shown.
+vimbrel_window_shown() {
+    xdotool search --onlyvisible --name "$1" >/dev/null 2>&1
+}
+
+# Waits up to SECONDS (10) for such a window and prints the id of the first one; says which
+# and fails when none came.
+#   vimbrel_wait_for_window PATTERN [SECONDS]
+vimbrel_wait_for_window() {
+    vimbrel_wait "${2:-10}" vimbrel_window_shown "$1" || { echo "window not shown: $1" >&2; return 1; }
+    xdotool search --onlyvisible --name "$1" | head -1
+}
+
+# Ends process PID, forcibly if it has not gone within two seconds, so a script never waits
+# on a server that will not end. No PID, or one already gone: nothing to do.
+vimbrel_stop() {
+    [ -n "${1:-}" ] || return 0
+    kill "$1" 2>/dev/null || return 0
+    vimbrel_wait 2 vimbrel_gone "$1" || kill -9 "$1" 2>/dev/null || true
+}
+vimbrel_gone() {
+    ! kill -0 "$1" 2>/dev/null
+}
+
+# Makes a private folder (mode 0700), $vimbrel_tmp. At exit the caller's stop_servers runs,
+# where it has one, and then the folder goes.
+vimbrel_private_folder() {
+    vimbrel_tmp=$(mktemp -d)
+    chmod 0700 "$vimbrel_tmp"
+    trap vimbrel_clean_up EXIT
+}
+vimbrel_clean_up() {
+    if declare -F stop_servers >/dev/null; then stop_servers; fi
+    rm -rf "$vimbrel_tmp"
+}
