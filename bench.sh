@@ -6,13 +6,10 @@
 # BENCH_SOAK sets the seconds of the memory run (60).
 set -euo pipefail
 cd "$(dirname "$0")"
-if [ -z "${DISPLAY:-}" ]; then
-    source scripts/deps.sh
-    vimbrel_install_deps libx11-dev pulseaudio pulseaudio-utils
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
-fi
 source scripts/deps.sh
+source scripts/lib.sh
 vimbrel_install_deps libx11-dev pulseaudio pulseaudio-utils
+vimbrel_rerun_under_xvfb "$0" "$@"
 cmake --preset release >/dev/null
 cmake --build --preset release --target tick_bench frame_bench baseline_gl >/dev/null
 soak=${BENCH_SOAK:-60}

@@ -16,13 +16,10 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
+source scripts/lib.sh
 vimbrel_install_deps "${vimbrel_test_packages[@]}" "${vimbrel_windows_packages[@]}"
 vimbrel_install_deps --no-install-recommends "${vimbrel_test_packages_bare[@]}"
-if [ -z "${VIMBREL_WATCH:-}" ] && [ -z "${VIMBREL_TEST_XVFB:-}" ]; then
-    # A desktop's Wayland compositor is not ours either.
-    exec env -u WAYLAND_DISPLAY VIMBREL_TEST_XVFB=1 \
-        xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
-fi
+[ -n "${VIMBREL_WATCH:-}" ] || vimbrel_rerun_under_xvfb --always "$0" "$@"
 vimbrel_generate_locale de_DE.UTF-8
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON

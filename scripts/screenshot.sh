@@ -3,22 +3,22 @@
 # with the help page moved beside the view.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-if [ -z "${SCREENSHOT_DISPLAY:-}" ]; then
+source scripts/lib.sh
+if ! vimbrel_in_own_xvfb; then
     source scripts/deps.sh
     vimbrel_install_deps imagemagick
     cmake --preset release >/dev/null
     cmake --build --preset release --target vimbrel >/dev/null
-    exec env SCREENSHOT_DISPLAY=1 xvfb-run -a -s "-screen 0 1600x1000x24" "$0"
+    vimbrel_rerun_under_xvfb --always --screen 1600x1000x24 "$0"
 fi
 cd build
 SDL_AUDIODRIVER=dummy ./vimbrel &
 pid=$!
 trap 'kill $pid 2>/dev/null || true' EXIT
-for _ in $(seq 50); do xdotool search --onlyvisible --name "^Graphics$" >/dev/null 2>&1 && break; sleep 0.1; done
-control=$(xdotool search --onlyvisible --name "Vimbrel in variable gravity" | head -1)
+vimbrel_wait_for_window "^Graphics$" >/dev/null
+control=$(vimbrel_wait_for_window "Vimbrel in variable gravity")
 xdotool windowfocus --sync "$control" key F1
-sleep 0.5
-help=$(xdotool search --onlyvisible --name "Vimbrel  Help" | head -1)
+help=$(vimbrel_wait_for_window "Vimbrel  Help")
 xdotool windowmove "$help" 810 0
 xdotool windowfocus --sync "$control" key F8 key F5
 sleep 0.45

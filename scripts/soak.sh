@@ -4,7 +4,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/lib.sh
 vimbrel_install_deps
+vimbrel_rerun_under_xvfb "$0" "$@"
 cmake --preset release >/dev/null
 cmake --build --preset release --target gui_Soak
 cd build
@@ -12,7 +14,4 @@ export SOAK_SECONDS=${1:-300} SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null
 # QtTest ends a test function after five minutes unless told otherwise; the soak is one
 # function of SOAK_SECONDS and its checks after [ms].
 export QTEST_FUNCTION_TIMEOUT=$(((SOAK_SECONDS + 300) * 1000))
-if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ./gui_Soak
-fi
 exec ./gui_Soak
