@@ -10,6 +10,7 @@
 #   check-package.sh BUILD --prepare  only configure and build that tree
 set -euo pipefail
 source=$(cd "$(dirname "$0")/.." && pwd)
+source "$source/scripts/lib.sh"
 tree=$(cd "$1" && pwd)/package-recipe
 id=org.vimbrel.Vimbrel
 
@@ -77,9 +78,10 @@ for lib in libqt6widgets6 libsdl2 libglu1 "fonts-liberation2 | fonts-liberation"
 done
 
 echo "== the unpacked copy starts"
-root=$(mktemp -d)
+vimbrel_private_folder
+root=$vimbrel_tmp
 pid=""
-trap 'kill "$pid" 2>/dev/null || true; rm -rf "$root"' EXIT
+stop_servers() { vimbrel_stop "$pid"; }
 dpkg-deb -x "$deb" "$root"
 # Every protection Debian's hardening-check knows, but control-flow marking: Debian 12's C
 # start files (Scrt1.o, crti.o) carry no IBT/SHSTK property, so no program linked there gets
@@ -96,13 +98,12 @@ hardened() {
 hardened "$root/usr/bin/vimbrel"
 (cd "$root/usr/share/vimbrel" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE=/dev/null exec "$root/usr/bin/vimbrel") &
 pid=$!
-seen() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-for _ in $(seq 100); do seen "Vimbrel in variable gravity" && seen "^Graphics$" && break; sleep 0.1; done
-control=$(xdotool search --onlyvisible --name "Vimbrel in variable gravity" | head -1)
+control=$(vimbrel_wait_for_window "Vimbrel in variable gravity")
+vimbrel_wait_for_window "^Graphics$" >/dev/null
 xdotool windowfocus --sync "$control" key F1
-for _ in $(seq 50); do seen "Vimbrel  Help" && break; sleep 0.1; done
+vimbrel_wait_for_window "Vimbrel  Help" 5 >/dev/null
 for title in "Vimbrel in variable gravity" "^Graphics$" "Vimbrel  Help"; do
-    seen "$title" || { echo "window not shown: $title"; exit 1; }
+    vimbrel_window_shown "$title" || { echo "window not shown: $title"; exit 1; }
 done
 kill -0 "$pid"
 echo "three windows shown by the packaged program"
@@ -116,13 +117,12 @@ mkdir "$root/elsewhere"
 (cd "$root/elsewhere" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$root/played.raw" \
     exec "$root/prefix/bin/vimbrel") &
 pid=$!
-for _ in $(seq 100); do seen "Vimbrel in variable gravity" && break; sleep 0.1; done
+control=$(vimbrel_wait_for_window "Vimbrel in variable gravity")
 sleep 0.3
-control=$(xdotool search --onlyvisible --name "Vimbrel in variable gravity" | head -1)
 # From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.
 xdotool windowfocus --sync "$control" key Tab Tab Tab Tab Tab space F5
 sleep 2
-if seen "^Vimbrel$"; then echo "an error box opened: the sound was not found"; exit 1; fi
+if vimbrel_window_shown "^Vimbrel$"; then echo "an error box opened: the sound was not found"; exit 1; fi
 played=$(tr -d '\000' <"$root/played.raw" | wc -c)
 echo "non-silent bytes played: $played"
 [ "$played" -gt 10000 ] || { echo "the bounce sound did not play"; exit 1; }
