@@ -4,9 +4,9 @@
 # which package brings it, and exit with status 1, not dump core.
 #   missing-platform-plugin.sh PROGRAM
 set -euo pipefail
-dir=$(mktemp -d)
-chmod 0700 "$dir"
-trap 'rm -rf "$dir"' EXIT
+source "$(dirname "$0")/../../scripts/lib.sh"
+vimbrel_private_folder
+dir=$vimbrel_tmp
 cp "$1" "$dir/vimbrel"
 mkdir "$dir/plugins"
 printf '[Paths]\nPlugins=plugins\n' >"$dir/qt.conf"

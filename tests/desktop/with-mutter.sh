@@ -5,34 +5,29 @@
 # The command sees WAYLAND_DISPLAY, DISPLAY, XAUTHORITY and XDG_RUNTIME_DIR, as a GNOME session
 # gives them. Under XWayland the root window cannot be read: grab windows with import -window.
 set -euo pipefail
-runtime=$(mktemp -d)
-chmod 0700 "$runtime"
-source "$(dirname "$0")/stop.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
+vimbrel_private_folder
+runtime=$vimbrel_tmp
 bus="" session=""
-cleanup() {
-    stop "$session"
-    stop "$bus"
-    rm -rf "$runtime"
+stop_servers() {
+    vimbrel_stop "$session"
+    vimbrel_stop "$bus"
 }
-trap cleanup EXIT
 
 export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
 # A session bus of its own, ended by its process id like mutter.
 dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >/dev/null 2>&1 &
 bus=$!
-for _ in $(seq 250); do [ -S "$runtime/bus" ] && break; sleep 0.02; done
+vimbrel_wait 5 test -S "$runtime/bus" || true
 export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
 # mutter picks a free X display for XWayland and names it in its log.
 mutter --headless --wayland --virtual-monitor 1920x1080 \
     --wayland-display=vimbrel-test >"$runtime/mutter.log" 2>&1 &
 session=$!
-display=""
-for _ in $(seq 500); do
-    display=$(sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$runtime/mutter.log")
-    [ -n "$display" ] && [ -S "$runtime/vimbrel-test" ] && break
-    kill -0 "$session" 2>/dev/null || break
-    sleep 0.02
-done
+x11_display() { sed -n 's/.*Using public X11 display \(:[0-9]*\),.*/\1/p' "$runtime/mutter.log"; }
+up() { [ -n "$(x11_display)" ] && [ -S "$runtime/vimbrel-test" ]; }
+vimbrel_wait 10 up || true
+display=$(x11_display)
 if [ -z "$display" ] || [ ! -S "$runtime/vimbrel-test" ]; then
     cat "$runtime/mutter.log" >&2
     echo "with-mutter: mutter did not start" >&2
@@ -41,10 +36,7 @@ fi
 export WAYLAND_DISPLAY=vimbrel-test DISPLAY="$display"
 export XAUTHORITY=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
 # XWayland starts on the first client; ready once the window manager is on it.
-for _ in $(seq 500); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
-    sleep 0.02
-done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+claimed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+vimbrel_wait 10 claimed ||
     { cat "$runtime/mutter.log" >&2; echo "with-mutter: XWayland did not come up" >&2; exit 1; }
 "$@"

@@ -6,7 +6,8 @@
 # The command may take the server away and bring it back, as a crash and a restart would:
 #   "$VIMBREL_SOUND_SERVER" kill | start
 set -euo pipefail
-source "$(dirname "$0")/stop.sh"
+source "$(dirname "$0")/../../scripts/lib.sh"
+gone() { ! pactl info >/dev/null 2>&1; }
 
 # Starts the server in $dir and waits until it answers; its process id in $dir/server.pid.
 start_server() {
@@ -15,7 +16,7 @@ start_server() {
         --use-pid-file=no -L module-null-sink \
         -L "module-native-protocol-unix auth-anonymous=1 socket=$dir/native" >>"$dir/server.log" 2>&1 &
     echo $! >"$dir/server.pid"
-    for _ in $(seq 250); do pactl info >/dev/null 2>&1 && return 0; sleep 0.02; done
+    vimbrel_wait 5 pactl info && return 0
     cat "$dir/server.log" >&2
     echo "with-pulseaudio: the server did not start" >&2
     return 1
@@ -28,19 +29,16 @@ if [ -n "${VIMBREL_SOUND_DIR:-}" ] && { [ "${1:-}" = kill ] || [ "${1:-}" = star
     else
         kill -9 "$(cat "$dir/server.pid")"
         # Gone once it no longer answers (the wrapper reaps it only at the end).
-        for _ in $(seq 250); do pactl info >/dev/null 2>&1 || exit 0; sleep 0.02; done
-        exit 1
+        vimbrel_wait 5 gone
     fi
     exit
 fi
 
-dir=$(mktemp -d)
-chmod 0700 "$dir"
-cleanup() {
-    if [ -s "$dir/server.pid" ]; then stop "$(cat "$dir/server.pid")"; fi
-    rm -rf "$dir"
+vimbrel_private_folder
+dir=$vimbrel_tmp
+stop_servers() {
+    if [ -s "$dir/server.pid" ]; then vimbrel_stop "$(cat "$dir/server.pid")"; fi
 }
-trap cleanup EXIT
 
 export PULSE_SERVER="unix:$dir/native"
 start_server
