@@ -5,7 +5,6 @@
 
 #include <benchmark/benchmark.h>
 
-
 using namespace vimbrel;
 
 static void TickLogic(benchmark::State& st) {

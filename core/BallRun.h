@@ -1,6 +1,6 @@
 #pragma once
-#include "core/RunState.h"
 #include "core/FrameParams.h"
+#include "core/RunState.h"
 
 #include <string>
 #include <string_view>

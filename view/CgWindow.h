@@ -49,7 +49,7 @@ private:
     // The design's dc and rc: the native surface and the context made on it.
     QWindow* surface = nullptr;
     std::unique_ptr<QOpenGLContext> context; // null when creation failed, and once released
-    std::uintptr_t palette = 0;   // none on this binding
+    std::uintptr_t palette = 0;              // none on this binding
     std::chrono::steady_clock::time_point firstPresent{};
 };
 

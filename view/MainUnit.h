@@ -1,7 +1,7 @@
 #pragma once
-#include "view/CgWindow.h"
 #include "core/FrameParams.h"
 #include "gl/SceneGl.h"
+#include "view/CgWindow.h"
 
 #include <QImage>
 

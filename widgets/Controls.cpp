@@ -54,9 +54,9 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
     const int captionHeight = box->contentsRect().top() + design(4);
     const int circle = box->style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, nullptr, box);
     const int below = box->height() - box->contentsRect().bottom(); // the frame's bottom edge
-    box->resize(box->width(), std::max(box->height(), captionHeight +
-                                                          int(items.size()) * (circle + design(3)) +
-                                                          below));
+    box->resize(
+        box->width(),
+        std::max(box->height(), captionHeight + int(items.size()) * (circle + design(3)) + below));
     const int slot = (box->height() - captionHeight - design(2)) / int(items.size());
     for (int i = 0; i < items.size(); ++i) {
         auto* b = new QRadioButton(items[i], box);

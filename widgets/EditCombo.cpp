@@ -50,8 +50,8 @@ void EditCombo::setText(const QString& text) {
 
 void EditCombo::showPopup() {
     QAbstractItemView* list = view();
-    list->setMinimumWidth(list->sizeHintForColumn(0) + list->verticalScrollBar()->sizeHint().width() +
-                          2 * list->frameWidth());
+    list->setMinimumWidth(list->sizeHintForColumn(0) +
+                          list->verticalScrollBar()->sizeHint().width() + 2 * list->frameWidth());
     QComboBox::showPopup();
 }
 

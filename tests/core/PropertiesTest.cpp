@@ -25,7 +25,8 @@ TEST_P(EveryPresetComesToRest, FromEveryHeight) {
                 p.run.Timer1Timer();
                 ++ticks;
             }
-            ASSERT_FALSE(p.host.enabled) << "item " << g << ", height " << h << ", slider " << bounce;
+            ASSERT_FALSE(p.host.enabled)
+                << "item " << g << ", height " << h << ", slider " << bounce;
             EXPECT_EQ(p.host.edit1, "    0.000");
             EXPECT_EQ(p.host.button, "Go");
             EXPECT_EQ(p.state.ht, 0.0);

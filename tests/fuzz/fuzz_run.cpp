@@ -19,7 +19,9 @@ void check(bool ok) {
     if (!ok) std::abort();
 }
 
-bool inRange(double v) { return std::isfinite(v) && std::fabs(v) <= Real::maxMagnitude; }
+bool inRange(double v) {
+    return std::isfinite(v) && std::fabs(v) <= Real::maxMagnitude;
+}
 
 void checkState(const RunState& s, const FrameParams& f) {
     for (double v : {double(s.grav), double(s.startHt), double(s.vel), double(s.velStep),
@@ -48,11 +50,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string gravity = rest.substr(0, cut);
     const std::string height = cut == std::string::npos ? std::string() : rest.substr(cut + 1);
     if (flags & 2)
-        p.host.gravityItem = static_cast<std::uint8_t>(gravity.empty() ? 0 : gravity[0]) % gravityItemCount;
+        p.host.gravityItem =
+            static_cast<std::uint8_t>(gravity.empty() ? 0 : gravity[0]) % gravityItemCount;
     else
         p.host.typeGravity(gravity);
     if (flags & 4)
-        p.host.heightItem = static_cast<std::uint8_t>(height.empty() ? 0 : height[0]) % heightItemCount;
+        p.host.heightItem =
+            static_cast<std::uint8_t>(height.empty() ? 0 : height[0]) % heightItemCount;
     else
         p.host.typeHeight(height);
 

@@ -76,8 +76,8 @@ QList<QPair<QString, QRect>> textAreas(QWidget* window) {
             o.initFrom(g);
             o.text = g->title();
             o.subControls = QStyle::SC_GroupBoxLabel;
-            add(g, g->style()->subControlRect(QStyle::CC_GroupBox, &o,
-                                              QStyle::SC_GroupBoxLabel, g));
+            add(g,
+                g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g));
         } else if (auto* e = qobject_cast<QLineEdit*>(w); e && !e->text().isEmpty()) {
             add(e, e->rect().adjusted(3, 3, -3, -3)); // inside the frame
         } else if (auto* m = qobject_cast<QMenuBar*>(w)) {

@@ -37,9 +37,7 @@ class DesktopTest : public QObject {
 private slots:
     VIMBREL_PROGRAM_PER_TEST
 
-    void onX11() {
-        QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
-    }
+    void onX11() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
 
     void titleBarsOnScreenAndTheViewsOuterRectangleAsDesigned() {
         QTRY_COMPARE(outerFrame(&view()), QRect(0, 0, design(1000), design(600)));
@@ -76,7 +74,8 @@ private slots:
               centre.x(), centre.y(), bottomOnScreen, controlTop);
         QVERIFY2(bottomOnScreen < controlTop,
                  qPrintable(QString("%1 >= %2").arg(bottomOnScreen).arg(controlTop)));
-        shown.save(QStringLiteral("desktop-at-rest-%1.png").arg(qEnvironmentVariable("VIMBREL_DESKTOP")));
+        shown.save(
+            QStringLiteral("desktop-at-rest-%1.png").arg(qEnvironmentVariable("VIMBREL_DESKTOP")));
     }
 };
 

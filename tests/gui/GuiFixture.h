@@ -4,8 +4,8 @@
 #include "control/Unit1.h"
 #include "core/Scene.h"
 #include "help/Unit2.h"
-#include "view/MainUnit.h"
 #include "support/ProcessStatus.h"
+#include "view/MainUnit.h"
 #include "widgets/EditCombo.h"
 
 #include <QAction>
@@ -19,8 +19,8 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSlider>
 #include <QTest>
 #include <QTimer>
@@ -78,10 +78,10 @@ inline QRect outerFrame(QWidget* w) {
     QRect outer(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
                 field("Height:"));
     // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-    const QStringList e =
-        run(QStringLiteral("xprop"), {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
-            .section('=', 1)
-            .split(',');
+    const QStringList e = run(QStringLiteral("xprop"),
+                              {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
+                              .section('=', 1)
+                              .split(',');
     if (e.size() == 4) outer.adjust(-e[0].toInt(), -e[2].toInt(), e[1].toInt(), e[3].toInt());
     return outer;
 #endif

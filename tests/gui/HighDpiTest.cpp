@@ -87,12 +87,14 @@ private slots:
             const QRect circle = first->style()
                                      ->subElementRect(QStyle::SE_RadioButtonIndicator, &o, first)
                                      .translated(first->pos());
-            const int cx = qRound(circle.center().x() * ratio), cy = qRound(circle.center().y() * ratio);
+            const int cx = qRound(circle.center().x() * ratio),
+                      cy = qRound(circle.center().y() * ratio);
             // The top edge: upward from the circle's height, in a column right of every text.
             const int ex = qRound(shown.width() * 0.93);
             const QRgb ground = shown.pixel(ex - 4, cy);
             int edge = cy;
-            while (edge > 0 && shown.pixel(ex - 4, edge) == ground) --edge;
+            while (edge > 0 && shown.pixel(ex - 4, edge) == ground)
+                --edge;
             // Up the circle's middle column: its inside, its outline, then the ground again
             // before the edge.
             bool gap = false;

@@ -83,9 +83,10 @@ private slots:
         const QSize viewport = view().viewportSize();
 #ifdef _WIN32
         // The client area of 802 x 490 with the title bar and borders.
-        QVERIFY2(viewport.width() >= 802 * view().devicePixelRatio() &&
-                     viewport.height() > 490 * view().devicePixelRatio(),
-                 qPrintable(QStringLiteral("%1 x %2").arg(viewport.width()).arg(viewport.height())));
+        QVERIFY2(
+            viewport.width() >= 802 * view().devicePixelRatio() &&
+                viewport.height() > 490 * view().devicePixelRatio(),
+            qPrintable(QStringLiteral("%1 x %2").arg(viewport.width()).arg(viewport.height())));
 #else
         QCOMPARE(viewport, QSize(802, 490) * view().devicePixelRatio());
 #endif
