@@ -2,6 +2,8 @@
 # Installs what is missing, builds Vimbrel and every test into build/, and runs them all
 # headless, on X servers of their own whatever DISPLAY says (VIMBREL_WATCH=1 shows the
 # windows on your own display instead). Exits non-zero on any failure.
+#   0. every C++ file laid out as .clang-format says, and (beside what follows, on the CPU it
+#      leaves idle) no clang-tidy finding in the Release tree
 #   1. the fuzz targets, briefly (build/fuzz, clang's libFuzzer)
 #   2. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan)
 #   3. the whole suite of the Release build, with the package checks (build)
@@ -36,12 +38,21 @@ if [ $# -gt 0 ]; then
     exec ctest --output-on-failure -j "$jobs" "$@"
 fi
 
+echo "== clang-format"
+scripts/check-style.sh format
+
 # The three configurations of CMakePresets.json, and the packaging recipe's own tree.
 for preset in release asan fuzz; do
     cmake --preset "$preset" -DVIMBREL_WERROR="$werror"
     cmake --build --preset "$preset"
 done
 scripts/check-package.sh build --prepare
+
+# clang-tidy takes minutes of CPU: niced, beside the fuzzing and the suites, it uses what they
+# leave idle (measured on two cores: no time added). Its verdict comes last.
+nice -n 19 scripts/check-style.sh tidy build >build/tidy.log 2>&1 &
+tidy=$!
+trap 'kill "$tidy" 2>/dev/null || true' EXIT # should a suite fail first
 
 echo "== fuzzing"
 scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
@@ -56,11 +67,9 @@ echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 )
 
 echo "== the suite"
-cd build
-ctest --output-on-failure -j "$jobs"
+(cd build && ctest --output-on-failure -j "$jobs")
 
 echo "== the Windows build under Wine"
-cd ..
 scripts/windows.sh -DVIMBREL_WERROR="$werror"
 (
     cd build/windows
@@ -68,3 +77,7 @@ scripts/windows.sh -DVIMBREL_WERROR="$werror"
     trap 'WINEPREFIX="$PWD/wine" timeout 30 wineserver -k 2>/dev/null || true' EXIT
     ctest --output-on-failure -j "$jobs"
 )
+
+echo "== clang-tidy"
+wait "$tidy" || { cat build/tidy.log; exit 1; }
+cat build/tidy.log
