@@ -94,13 +94,15 @@ std::vector<char> readWave(const std::string& name) {
     if (size > maxFileBytes)
         throw MediaError("The file " + inQuotes(name) + " is too large for a bounce sound (" +
                          std::to_string(size) + " bytes, at most 16 MiB)");
-    std::FILE* f = std::fopen(name.c_str(), "rb");
+    struct CloseFile {
+        void operator()(std::FILE* f) const { std::fclose(f); }
+    };
+    const std::unique_ptr<std::FILE, CloseFile> f(std::fopen(name.c_str(), "rb"));
     if (!f)
         throw MediaError("The sound file " + inQuotes(name) +
                          " cannot be read: " + std::strerror(errno));
     std::vector<char> bytes(size);
-    const bool complete = std::fread(bytes.data(), 1, size, f) == size;
-    std::fclose(f);
+    const bool complete = std::fread(bytes.data(), 1, size, f.get()) == size;
     if (!complete) throw MediaError("The sound file " + inQuotes(name) + " cannot be read");
     if (size >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
         std::memcmp(bytes.data() + 8, "WAVE", 4) == 0) {
@@ -152,6 +154,10 @@ MediaPlayer::MediaPlayer() {
     closeRetired();
 }
 
+void MediaPlayer::FreeWav::operator()(std::uint8_t* samples) const {
+    SDL_FreeWAV(samples);
+}
+
 MediaPlayer::~MediaPlayer() {
     close();
     if (device_ != 0) retire(device_);
@@ -200,14 +206,14 @@ void MediaPlayer::open() {
     ensureAudio();
 
     SDL_AudioSpec wave{};
-    Uint8* samples = nullptr;
+    Uint8* loaded = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &wave, &samples,
+    if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &wave, &loaded,
                         &length))
         throw MediaError("The file " + inQuotes(fileName_) +
                          " is not a wave sound that can be played: " + SDL_GetError());
+    std::unique_ptr<std::uint8_t, FreeWav> samples(loaded);
     if (wave.freq < minRate || wave.freq > maxRate) {
-        SDL_FreeWAV(samples);
         throw MediaError("The file " + inQuotes(fileName_) +
                          " is not a wave sound that can be played: its sample rate of " +
                          std::to_string(wave.freq) + " Hz is outside " + std::to_string(minRate) +
@@ -224,7 +230,6 @@ void MediaPlayer::open() {
     channels_ = wave.channels;
     if (device_ == 0 && !openDevice()) {
         const std::string reason = SDL_GetError();
-        SDL_FreeWAV(samples);
         // No sound server answered and no sound card is there: SDL has nothing to list.
         if (SDL_GetNumAudioDevices(0) <= 0)
             throw MediaError("No sound output was found, so the sound " + inQuotes(fileName_) +
@@ -233,7 +238,7 @@ void MediaPlayer::open() {
         throw MediaError("No audio device could be opened for the sound " + inQuotes(fileName_) +
                          ": " + reason);
     }
-    samples_ = samples;
+    samples_ = std::move(samples);
     length_ = length;
     lossReported_ = false;
 }
@@ -253,7 +258,7 @@ void MediaPlayer::play() {
         lossReported_ = false;
     }
     if (SDL_GetQueuedAudioSize(device_) > 0) return; // still playing
-    if (SDL_QueueAudio(device_, samples_, length_) != 0)
+    if (SDL_QueueAudio(device_, samples_.get(), length_) != 0)
         throw MediaError(std::string("The sound could not be played: ") + SDL_GetError());
     SDL_PauseAudioDevice(device_, 0);
 }
@@ -261,8 +266,7 @@ void MediaPlayer::play() {
 void MediaPlayer::close() {
     if (samples_ == nullptr) return;
     if (device_ != 0) SDL_ClearQueuedAudio(device_); // the sound ends; the device stays
-    SDL_FreeWAV(samples_);
-    samples_ = nullptr;
+    samples_.reset();
     length_ = 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -57,8 +58,11 @@ private:
     int rate_ = 0;
     std::uint16_t format_ = 0;
     std::uint8_t channels_ = 0;
-    std::uint8_t* samples_ = nullptr; // the open sound; null when none is open
-    std::uint32_t length_ = 0;        // [bytes]
+    struct FreeWav {
+        void operator()(std::uint8_t* samples) const;
+    };
+    std::unique_ptr<std::uint8_t, FreeWav> samples_; // the open sound; null when none is open
+    std::uint32_t length_ = 0;                       // [bytes]
     bool audioStarted_ = false;
     bool lossReported_ = false; // the output went away and its play has said so
 };
