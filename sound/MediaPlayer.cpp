@@ -104,9 +104,16 @@ std::vector<char> readWave(const std::string& name) {
     std::vector<char> bytes(size);
     const bool complete = std::fread(bytes.data(), 1, size, f.get()) == size;
     if (!complete) throw MediaError("The sound file " + inQuotes(name) + " cannot be read");
+    // The chunks begin after "RIFF", its length and "WAVE"; SDL also takes a file that begins
+    // at "WAVE", its RIFF header missing.
+    std::size_t firstChunk = 0;
     if (size >= 12 && std::memcmp(bytes.data(), "RIFF", 4) == 0 &&
-        std::memcmp(bytes.data() + 8, "WAVE", 4) == 0) {
-        for (std::size_t at = 12; at + 8 <= size;) {
+        std::memcmp(bytes.data() + 8, "WAVE", 4) == 0)
+        firstChunk = 12;
+    else if (size >= 4 && std::memcmp(bytes.data(), "WAVE", 4) == 0)
+        firstChunk = 4;
+    if (firstChunk > 0) {
+        for (std::size_t at = firstChunk; at + 8 <= size;) {
             const std::uint64_t length = le32(bytes, at + 4);
             if (at + 8 + length > size)
                 throw MediaError("The file " + inQuotes(name) +

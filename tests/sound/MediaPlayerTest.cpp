@@ -645,6 +645,18 @@ TEST_F(Player, ChunkOneByteLongerThanTheFileIsRefused) {
               std::string::npos);
 }
 
+// SDL reads a file that begins at "WAVE", without its RIFF header, and allocates what its
+// data chunk claims (here almost 4 GiB) before reading: such a file's chunks are checked too.
+TEST_F(Player, ChunkBeyondTheFileIsRefusedWithoutTheRiffHeader) {
+    Bytes file = waveFile(22050, 1, 16, tone(22050, 1, 16, 0.05));
+    file.erase(file.begin(), file.begin() + 8); // "RIFF" and its length
+    ASSERT_EQ(std::string(file.data(), 4), "WAVE");
+    for (int i = 32; i < 36; ++i)
+        file[i] = char(0xff); // the data chunk's length
+    EXPECT_NE(openError(wave(file)).find("\"data\" chunk runs past the end of the file"),
+              std::string::npos);
+}
+
 // At most 16 MiB is read: a wave of exactly that size opens, one byte more is refused.
 TEST_F(Player, FileSizeLimitIsSixteenMebibytes) {
     constexpr std::size_t limit = 16u << 20;
