@@ -8,6 +8,7 @@
 set -euo pipefail
 installer="$1" screenshot="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
+source "$here/../../scripts/lib.sh" # vimbrel_wait, vimbrel_window_shown
 fail() { echo "installer-test: $*" >&2; exit 1; }
 [ -f "$installer" ] || fail "no installer at $installer"
 [ -n "${PULSE_SERVER:-}" ] || fail "no sound server of the test's own (run under with-pulseaudio.sh)"
@@ -22,15 +23,6 @@ cleanup() {
     rm -rf "$(dirname "$WINEPREFIX")"
 }
 trap cleanup EXIT
-# Polls a condition every 0.2 s for at most $1 seconds.
-within() {
-    local seconds=$1
-    shift
-    for _ in $(seq $((seconds * 5))); do "$@" && return 0; sleep 0.2; done
-    return 1
-}
-seen() { xdotool search --onlyvisible --name "$1" >/dev/null 2>&1; }
-
 echo "== a fresh Wine prefix"
 timeout 180 wine wineboot --init >/dev/null 2>&1 || fail "wineboot --init failed or took over 180 s"
 
@@ -52,8 +44,8 @@ recorder=$!
 # gives the program's exit status.
 status_file="$WINEPREFIX/../status"
 (cd / && wine start /wait /unix "$link" >/dev/null 2>&1; echo $? >"$status_file") &
-within 60 seen "Vimbrel in variable gravity" || fail "the control window did not appear"
-within 30 seen "^Graphics$" || fail "the view did not appear"
+vimbrel_wait 60 vimbrel_window_shown "Vimbrel in variable gravity" || fail "the control window did not appear"
+vimbrel_wait 30 vimbrel_window_shown "^Graphics$" || fail "the view did not appear"
 control=$(xdotool search --onlyvisible --name "Vimbrel in variable gravity" | head -1)
 # From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.
 xdotool windowactivate --sync "$control" 2>/dev/null || xdotool windowfocus --sync "$control"
@@ -61,7 +53,7 @@ xdotool key --delay 100 Tab Tab Tab Tab Tab space F5
 # The run and its bounces: no error box may open meanwhile (a missing sound, no output).
 # The screenshot, taken at once, is of the run in flight (it lasts about a second).
 import -window root "$screenshot"
-if within 10 seen "^Vimbrel$"; then
+if vimbrel_wait 10 vimbrel_window_shown "^Vimbrel$"; then
     import -window root "$screenshot"
     fail "an error box opened (see $screenshot)"
 fi
@@ -70,7 +62,7 @@ echo "no error box; the sound server recorded $(tr -d '\000' <"$WINEPREFIX/../pl
 echo "== closing the control window is Exit"
 xdotool windowactivate --sync "$control" 2>/dev/null || true
 xdotool key alt+F4
-within 30 test -s "$status_file" || fail "the program did not end when its control window closed"
+vimbrel_wait 30 test -s "$status_file" || fail "the program did not end when its control window closed"
 [ "$(cat "$status_file")" = 0 ] || fail "the program ended with status $(cat "$status_file")"
 
 echo "== the uninstaller is there and registered"
