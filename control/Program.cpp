@@ -6,7 +6,9 @@
 
 #include <QApplication>
 
-#include <memory>
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
 
 namespace vimbrel {
 
@@ -15,12 +17,23 @@ TFForm* FForm = nullptr;
 TForm2* Form2 = nullptr;
 
 namespace {
-// The windows start-up makes, owned here until shutdown.
-std::unique_ptr<TForm1> controlWindow;
-std::unique_ptr<TForm2> helpWindow;
+
+bool programAlive = false;
+
+// Registered once, after the toolkit started, so it runs before the static destructors of
+// what came earlier; thread-local storage of the exiting thread is already gone by then.
+void endAtOnceIfWindowsAreUp() {
+    if (!programAlive) return;
+    std::fprintf(stderr, "%s\n", displayLostMessage);
+    std::fflush(stderr);
+    std::_Exit(1);
+}
+
 } // namespace
 
-void startProgram() {
+Program::Program() {
+    static const bool registered = std::atexit(endAtOnceIfWindowsAreUp) == 0;
+    (void)registered;
     QCoreApplication::setApplicationName(QStringLiteral("Vimbrel"));
     QCoreApplication::setApplicationVersion(QStringLiteral(VIMBREL_VERSION));
     // Before any window exists: Wayland compositors match a window's app id to the desktop
@@ -28,6 +41,7 @@ void startProgram() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VIMBREL_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false); // closing the control window is Exit
     QApplication::setWindowIcon(programIcon());
+    programAlive = true;
     controlWindow = std::make_unique<TForm1>();
     Form1 = controlWindow.get();
     FForm = Form1->viewWindow();
@@ -36,7 +50,7 @@ void startProgram() {
     Form1->show();
 }
 
-void shutDownProgram() {
+Program::~Program() {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
     helpWindow.reset();
@@ -44,6 +58,22 @@ void shutDownProgram() {
     controlWindow.reset(); // with it the view and the sound player
     Form1 = nullptr;
     FForm = nullptr;
+    programAlive = false;
+}
+
+namespace {
+std::optional<Program>& current() {
+    static std::optional<Program> program;
+    return program;
+}
+} // namespace
+
+void startProgram() {
+    current().emplace();
+}
+
+void shutDownProgram() {
+    current().reset();
 }
 
 } // namespace vimbrel

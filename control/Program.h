@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 
 namespace vimbrel {
 
@@ -6,15 +7,40 @@ class TForm1;
 class TForm2;
 class TFForm;
 
-// The program's windows, one of each, from startProgram to shutDownProgram; null outside.
+// The program's windows, one of each, while a Program exists; null outside.
 extern TForm1* Form1; ///< the control window, the main window; it owns the view
 extern TFForm* FForm; ///< the 3D view
 extern TForm2* Form2; ///< the help window
 
-/// Start-up after the toolkit: the title, the control window (which makes the view), the
-/// hidden help window, the control window shown.
+/// The program's windows from start-up to shutdown. The constructor is start-up after the
+/// toolkit: the title, the control window (which makes the view), the hidden help window,
+/// the control window shown. The destructor is shutdown: windows hidden, then the help and
+/// the control window destroyed. main() holds it inside the toolkit's lifetime, so the
+/// windows are gone before the toolkit is.
+///
+/// While one exists, a library that ends the process from inside the loop (Xlib and Qt's
+/// X11 client call exit() when the display goes away) ends it at once with one line on
+/// standard error and status 1: tearing windows down then would fault in a toolkit that is
+/// half gone.
+class Program {
+public:
+    Program();
+    ~Program();
+    Program(const Program&) = delete;
+    Program& operator=(const Program&) = delete;
+
+private:
+    std::unique_ptr<TForm1> controlWindow;
+    std::unique_ptr<TForm2> helpWindow;
+};
+
+/// The line said when the process is ended while a Program exists.
+constexpr const char* displayLostMessage =
+    "vimbrel: the display went away (its X server or the desktop session ended), so the "
+    "program ends.";
+
+/// One Program at a time for tests and benchmarks, which start many in one process.
 void startProgram();
-/// Shutdown after the loop: windows hidden, then the help and the control window destroyed.
 void shutDownProgram();
 
 } // namespace vimbrel

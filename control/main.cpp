@@ -45,8 +45,6 @@ int main(int argc, char** argv) {
     qInstallMessageHandler(outerHandler);
     // What the loader said on the way to a platform that did start (a fallback) still counts.
     if (!loaderSaid.isEmpty()) qWarning("%s", qPrintable(loaderSaid.trimmed()));
-    vimbrel::startProgram();
-    const int result = QApplication::exec();
-    vimbrel::shutDownProgram();
-    return result;
+    const vimbrel::Program program;
+    return QApplication::exec();
 }
