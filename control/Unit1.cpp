@@ -270,6 +270,9 @@ void TForm1::Help(QObject*) {
 }
 
 void TForm1::ExitClick(QObject*) {
+    // The loop ends once the handler returns, but a tick already due would still be
+    // dispatched in that pass: no further tick is handled after Exit.
+    Timer1.setEnabled(false);
     QCoreApplication::exit(0);
 }
 

@@ -116,28 +116,39 @@ private slots:
         QCOMPARE(view().framesDrawn(), frames);
     }
 
-    void closingTheControlWindowIsExit() {
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        long framesAtExit = -1;
-        QTimer::singleShot(200, [&] {
-            framesAtExit = view().framesDrawn();
-            form().close();
-        });
-        QTimer::singleShot(3000, [] { QCoreApplication::exit(1); }); // a guard, never reached
-        QCOMPARE(QApplication::exec(), 0);
-        QCOMPARE(view().framesDrawn(), framesAtExit); // no tick after the exit
+    // Ticks, not frames, are counted: the view rightly repaints where the closed control
+    // window uncovered it. A tick already due when Exit comes must not run either.
+    void exitDuringARunEndsWithoutAFurtherTick_data() {
+        QTest::addColumn<bool>("byCloseBox");
+        QTest::newRow("Exit") << false;
+        QTest::newRow("closing the control window") << true;
     }
-
     void exitDuringARunEndsWithoutAFurtherTick() {
+        QFETCH(bool, byCloseBox);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
-        long framesAtExit = -1;
-        QTimer::singleShot(200, [&] {
-            framesAtExit = view().framesDrawn();
-            form().Exit1->trigger();
+        int ticks = 0, ticksAfterExit = 0;
+        bool exited = false;
+        QObject::connect(&form().Timer1.timer, &QTimer::timeout, &form(), [&] {
+            ++ticks;
+            if (exited) ++ticksAfterExit;
         });
-        QTimer::singleShot(3000, [] { QCoreApplication::exit(1); });
+        // Exit from inside a tick's dispatch, where the toolkit may dispatch further due
+        // timers before the loop sees the exit: the tick timer itself must be off by then.
+        bool tickTimerOnAfterExit = true;
+        QObject::connect(&form().Timer1.timer, &QTimer::timeout, &form(), [&] {
+            if (ticks != 20 || exited) return;
+            exited = true;
+            if (byCloseBox)
+                form().close();
+            else
+                form().Exit1->trigger();
+            tickTimerOnAfterExit = form().Timer1.enabled();
+        });
+        QTimer::singleShot(5000, &form(), [] { QCoreApplication::exit(1); }); // a guard
         QCOMPARE(QApplication::exec(), 0);
-        QCOMPARE(view().framesDrawn(), framesAtExit);
+        QVERIFY(exited);
+        QVERIFY(!tickTimerOnAfterExit);
+        QCOMPARE(ticksAfterExit, 0);
     }
 
     // The help window can be made smaller than its design, down to what the toolkit needs.
