@@ -220,6 +220,12 @@ void MediaPlayer::open() {
         throw MediaError("The file " + inQuotes(fileName_) +
                          " is not a wave sound that can be played: " + SDL_GetError());
     std::unique_ptr<std::uint8_t, FreeWav> samples(loaded);
+    // SDL takes a data chunk with nothing in it; its first bounce would then find no sound.
+    const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
+    if (loaded == nullptr || length < frameBytes || frameBytes == 0)
+        throw MediaError("The file " + inQuotes(fileName_) +
+                         " is not a wave sound that can be played: it holds no sound (its "
+                         "\"data\" chunk has not one whole sample)");
     if (wave.freq < minRate || wave.freq > maxRate) {
         throw MediaError("The file " + inQuotes(fileName_) +
                          " is not a wave sound that can be played: its sample rate of " +

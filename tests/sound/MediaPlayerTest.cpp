@@ -413,6 +413,48 @@ TEST_F(Player, HostileHeadersGiveTheOpenErrorAtOnce) {
     EXPECT_NE(slow.find("sample rate of 86 Hz"), std::string::npos) << slow;
 }
 
+// A data chunk with less than one whole sample frame is no sound: said at the open, with the
+// file's name, not as "No MCI device open" at the first bounce. Exactly one frame is a sound.
+struct DataRow {
+    const char* what;
+    int channels, bits;
+    std::size_t dataBytes;
+    bool opens;
+};
+const DataRow dataRows[] = {
+    {"16-bit mono, empty", 1, 16, 0, false},
+    {"16-bit mono, 1 byte", 1, 16, 1, false},
+    {"16-bit mono, exactly one sample", 1, 16, 2, true},
+    {"8-bit mono, exactly one sample", 1, 8, 1, true},
+    {"16-bit stereo, half a frame", 2, 16, 2, false},
+    {"16-bit stereo, exactly one frame", 2, 16, 4, true},
+};
+
+TEST_F(Player, DataWithoutOneWholeSampleIsRefusedAtTheOpen) {
+    for (const DataRow& row : dataRows) {
+        if (row.opens) continue;
+        SCOPED_TRACE(row.what);
+        const std::string file =
+            wave(waveFile(22050, row.channels, row.bits, Bytes(row.dataBytes, char(0x40))));
+        EXPECT_EQ(openError(file), "The file \"" + file +
+                                       "\" is not a wave sound that can be played: it holds "
+                                       "no sound (its \"data\" chunk has not one whole sample)");
+    }
+}
+
+// Apart, as it opens a device: Windows cannot remove a disk driver's file while it is open.
+TEST_F(Player, DataOfOneWholeSampleOpens) {
+    for (const DataRow& row : dataRows) {
+        if (!row.opens) continue;
+        SCOPED_TRACE(row.what);
+        MediaPlayer p;
+        p.setFileName(
+            wave(waveFile(22050, row.channels, row.bits, Bytes(row.dataBytes, char(0x40)))));
+        EXPECT_NO_THROW(p.open());
+        EXPECT_TRUE(p.isOpen());
+    }
+}
+
 TEST_F(Player, OversizedFileIsRefused) {
     const std::string path = wave(Bytes(17u << 20, 'x'));
     EXPECT_NE(openError(path).find("too large"), std::string::npos);
