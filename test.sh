@@ -60,7 +60,12 @@ scripts/fuzz.sh "${FUZZ_SECONDS:-30}"
 echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 (
     cd build/asan
-    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
+    # intercept_tls_get_addr=0: the sanitizer runtime of GCC 12 and LLVM 14 takes a dynamic
+    # TLS block that happens to begin 16 bytes into a page for glibc 2.19's layout, reads a
+    # wrong size before it, and the leak checker's tracer then faults at exit ("Tracer caught
+    # signal 11"), at random, most often in the window tests. Without the interception the
+    # leak check holds: it still scans static TLS and every thread's stack.
+    export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0
     export LSAN_OPTIONS=suppressions="$PWD/../../tests/sanitizers/lsan.supp":print_suppressions=0
     export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
     ctest --output-on-failure -j "$jobs" -LE '^package$'
