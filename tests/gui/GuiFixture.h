@@ -180,13 +180,56 @@ inline bool isBallColour(const QColor& c) {
 
 } // namespace vimbrel::test
 
+namespace vimbrel::test {
+
+/// Whether an earlier test function's program came up wrong: start-up is the same for every
+/// one, so the rest fail at once instead of each waiting out the same bound.
+inline bool& startUpFailedBefore() {
+    static bool failed = false;
+    return failed;
+}
+
+/// Starts a program as main() does and waits until its windows are up and the view is at
+/// its designed place; false, with the reason, when they are not.
+inline bool programUp(QString& why) {
+    if (startUpFailedBefore()) {
+        why = QStringLiteral("start-up failed in an earlier test function");
+        return false;
+    }
+    startProgram();
+    startUpFailedBefore() = true;
+    if (!QTest::qWaitForWindowExposed(Form1)) {
+        why = QStringLiteral("the control window was never exposed");
+        return false;
+    }
+    if (!QTest::qWaitForWindowExposed(FForm)) {
+        why = QStringLiteral("the view was never exposed");
+        return false;
+    }
+    if (!QTest::qWaitFor(viewPlaced, 5000)) {
+        why = QString("the view is not at its designed place: its outer rectangle is %1,%2 "
+                      "%3x%4 (toolkit), %5,%6 %7x%8 (X server)")
+                  .arg(FForm->frameGeometry().x())
+                  .arg(FForm->frameGeometry().y())
+                  .arg(FForm->frameGeometry().width())
+                  .arg(FForm->frameGeometry().height())
+                  .arg(outerFrame(FForm).x())
+                  .arg(outerFrame(FForm).y())
+                  .arg(outerFrame(FForm).width())
+                  .arg(outerFrame(FForm).height());
+        return false;
+    }
+    startUpFailedBefore() = false;
+    return true;
+}
+
+} // namespace vimbrel::test
+
 /// One fresh program per test function, as main() builds it.
 #define VIMBREL_PROGRAM_PER_TEST                                                                   \
     void init() {                                                                                  \
-        vimbrel::startProgram();                                                                   \
-        QVERIFY(QTest::qWaitForWindowExposed(vimbrel::Form1));                                     \
-        QVERIFY(QTest::qWaitForWindowExposed(vimbrel::FForm));                                     \
-        QTRY_VERIFY(vimbrel::test::viewPlaced());                                                  \
+        QString why;                                                                               \
+        QVERIFY2(vimbrel::test::programUp(why), qPrintable(why));                                  \
     }                                                                                              \
     void cleanup() {                                                                               \
         vimbrel::shutDownProgram();                                                                \

@@ -33,6 +33,9 @@ private slots:
                                 ? qEnvironmentVariableIntValue("SOAK_SECONDS")
                                 : 20;
         const QString home = QDir::currentPath();
+        // Every action as it is done, for a crash or a hang, which leave no message.
+        const QString journalPath = home + QStringLiteral("/soak-actions.log");
+        std::ofstream journal(journalPath.toStdString(), std::ios::trunc);
         QTemporaryDir dir;
         const ScopedWorkingFolder inDir(dir.path().toStdString());
         const QString sound = home + QStringLiteral("/bounce.wav");
@@ -42,10 +45,25 @@ private slots:
         QWidget* windows[] = {&form(), &view(), Form2};
         const Qt::Key keys[] = {Qt::Key_F5, Qt::Key_F6, Qt::Key_F7, Qt::Key_F8, Qt::Key_F1};
 
+        // The last actions, named, for the message of a check that fails after them.
+        QStringList recent;
+        int actions = 0;
+        auto did = [&](const QString& what) {
+            recent.append(QString::number(actions) + ": " + what);
+            if (recent.size() > 12) recent.removeFirst();
+            journal << recent.last().toStdString() << std::endl;
+        };
+        auto after = [&](const char* check) {
+            return QString("%1, after these actions (the last %2 of %3; all in %4):\n  %5")
+                .arg(check)
+                .arg(recent.size())
+                .arg(actions)
+                .arg(journalPath, recent.join(QStringLiteral("\n  ")));
+        };
+
         QElapsedTimer clock;
         clock.start();
         long settled = -1;
-        int actions = 0;
         while (clock.elapsed() < seconds * 1000) {
             if (settled < 0 && clock.elapsed() > seconds * 200) settled = residentKb();
             ++actions;
@@ -57,6 +75,7 @@ private slots:
                 if (!w->isVisible()) w = &form();
                 w->activateWindow();
                 const Qt::Key key = keys[pick(5)];
+                did(QString("%1 in %2").arg(QKeySequence(key).toString(), w->windowTitle()));
                 QTest::keyClick(w, key);
                 break;
             }
@@ -64,7 +83,9 @@ private slots:
                 EditCombo* box = pick(2) ? form().ComboBox1 : form().ComboBox2;
                 form().activateWindow();
                 box->setFocus();
-                QTest::keyClick(box, pick(2) ? Qt::Key_Down : Qt::Key_Up);
+                const Qt::Key key = pick(2) ? Qt::Key_Down : Qt::Key_Up;
+                did(QString("%1 in %2").arg(QKeySequence(key).toString(), box->objectName()));
+                QTest::keyClick(box, key);
                 break;
             }
             case 3: { // typing in a box, then leaving it or not
@@ -72,37 +93,54 @@ private slots:
                 form().activateWindow();
                 box->setFocus();
                 box->lineEdit()->selectAll();
-                QTest::keyClicks(box->lineEdit(), typedTexts[pick(typedTexts.size())]);
+                const QString& text = typedTexts[pick(typedTexts.size())];
+                did(QString("typed \"%1\" into %2").arg(text, box->objectName()));
+                QTest::keyClicks(box->lineEdit(), text);
                 if (pick(2)) form().Button1->setFocus();
                 break;
             }
-            case 4:
+            case 4: {
                 form().TrackBar1->setFocus();
-                QTest::keyClick(form().TrackBar1, pick(2) ? Qt::Key_PageUp : Qt::Key_Left);
+                const Qt::Key key = pick(2) ? Qt::Key_PageUp : Qt::Key_Left;
+                did(QString("%1 on the slider").arg(QKeySequence(key).toString()));
+                QTest::keyClick(form().TrackBar1, key);
                 break;
-            case 5:
-                form().RadioGroup2Items->button(pick(2))->click();
+            }
+            case 5: {
+                QAbstractButton* unit = form().RadioGroup2Items->button(pick(2));
+                did(QString("clicked %1").arg(unit->text()));
+                unit->click();
                 break;
+            }
             case 6:
+                did(QStringLiteral("clicked Sound"));
                 form().SoundCheckBox->click();
                 break;
             case 7: // bounce.wav comes and goes
-                if (QFile::exists(QStringLiteral("bounce.wav")))
+                if (QFile::exists(QStringLiteral("bounce.wav"))) {
+                    did(QStringLiteral("removed bounce.wav"));
                     QFile::remove(QStringLiteral("bounce.wav"));
-                else
+                } else {
+                    did(QStringLiteral("put bounce.wav back"));
                     QFile::copy(sound, QStringLiteral("bounce.wav"));
+                }
                 break;
-            case 8:
-                (pick(2) ? static_cast<QWidget*>(&view()) : Form2)->close();
+            case 8: {
+                QWidget* w = pick(2) ? static_cast<QWidget*>(&view()) : Form2;
+                did(QString("closed %1").arg(w->windowTitle()));
+                w->close();
                 break;
+            }
             case 9:
+                did(QString("clicked %1").arg(form().Button1->text()));
                 QTest::mouseClick(form().Button1, Qt::LeftButton);
                 break;
             }
             QTest::qWait(pick(60));
         }
         // Every box is dismissed as it opens.
-        QTRY_VERIFY_WITH_TIMEOUT(!QApplication::activeModalWidget(), 5000);
+        QTRY_VERIFY2_WITH_TIMEOUT(!QApplication::activeModalWidget(),
+                                  qPrintable(after("an error box stayed open")), 5000);
         const long end = residentKb();
         qInfo("%d actions, %lld error boxes dismissed, resident %ld KiB after warming up, %ld KiB "
               "at the end",
@@ -111,22 +149,27 @@ private slots:
         // Usable: a Go, with whatever the settings are now, leads to a run that comes to rest or
         // is stopped by a second Go.
         if (running()) QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QVERIFY(!running());
+        QVERIFY2(!running(), qPrintable(after("a Stop left the run going")));
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         if (!waitForRest(3000)) {
             QTest::mouseClick(form().Button1, Qt::LeftButton);
-            QVERIFY(!running());
+            QVERIFY2(!running(), qPrintable(after("a Stop left the run going")));
             QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
         }
-        // And from the start-up settings it comes to rest as on the first day.
+        // And from the start-up settings it comes to rest as on the first day. A run that came
+        // to rest by itself leaves its last speed to the next (at 1000 g up to 320 ft a tick,
+        // which takes seconds to lose); Go and Stop zero it, as on the first day.
         form().SoundCheckBox->setChecked(false);
         form().ComboBox1->selectItem(0);
         form().ComboBox2->selectItem(10);
         form().TrackBar1->setValue(70);
         form().RadioGroup2Items->button(0)->click();
         QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QCOMPARE(double(form().runState().vel), 0.0);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(running());
-        QVERIFY(waitForRest(5000));
+        QVERIFY2(waitForRest(5000), qPrintable(after("the default run did not come to rest")));
         QCOMPARE(form().Edit1->text().trimmed(), QStringLiteral("0.000"));
         QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer keeps freed memory in quarantine on purpose

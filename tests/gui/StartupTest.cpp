@@ -3,6 +3,8 @@
 #include "core/RunState.h"
 #include "widgets/Design.h"
 
+#include <QWindow>
+
 using namespace vimbrel;
 using namespace vimbrel::test;
 
@@ -63,6 +65,22 @@ private slots:
         QVERIFY2(isBallColour(colourAtBall()), qPrintable(colourAtBall().name()));
         QTRY_VERIFY2(isBallColour(colourOnScreenAtBall()),
                      qPrintable(colourOnScreenAtBall().name()));
+        // The sky above it, opaque, in the frame and on the screen: channels in their order.
+        const QColor sky = view().grabFrame().pixelColor(5, 5);
+        QCOMPARE(sky.alpha(), 255);
+        QVERIFY2(isSceneColour(sky, skyColour), qPrintable(sky.name()));
+        auto skyOnScreen = [] {
+            return view().screen()->grabWindow(view().winId()).toImage().pixelColor(5, 5);
+        };
+        QTRY_VERIFY2(isSceneColour(skyOnScreen(), skyColour), qPrintable(skyOnScreen().name()));
+    }
+
+    // Presenting a frame never waits for the display's refresh: on a 60 Hz monitor a wait
+    // there would cut the 100 ticks a second. Xvfb never waits, so only what the window
+    // asks for shows it: the toolkit sets the drawable's interval from the window's format
+    // (Mesa's software GLX cannot be asked for it back).
+    void presentingDoesNotWaitForTheRefresh() {
+        QCOMPARE(view().windowHandle()->format().swapInterval(), 0);
     }
 
     void controlAndHelpWindowsArePlacedByTheirOuterCorner() {
