@@ -1,6 +1,10 @@
 #include "GuiFixture.h"
 
 #include "core/BallRun.h"
+#include "support/Guards.h"
+#include "support/Waves.h"
+
+#include <QTemporaryDir>
 
 using namespace vimbrel;
 using namespace vimbrel::test;
@@ -187,6 +191,46 @@ private slots:
         form().Label10->setText(QStringLiteral("marker"));
         form().RadioGroup2Items->button(0)->click();
         QCOMPARE(form().Label10->text(), QStringLiteral("marker"));
+    }
+
+    // A run started while a bounce still plays ends that bounce: its sound is cut, not
+    // played to its end under the new run. What the disk driver wrote shows it.
+    void goWhileABounceSoundsEndsIt() {
+#ifdef _WIN32
+        QSKIP("SDL's disk driver on Windows keeps its file from readers while it plays");
+#endif
+        QTemporaryDir dir;
+        const ScopedWorkingFolder inDir(dir.path().toStdString());
+        const ScopedEnv played("SDL_DISKAUDIOFILE", dir.filePath("played.raw").toStdString());
+        const Bytes sound = tone(22050, 1, 16, 2.0); // far longer than the run's first hop
+        const Bytes wave = waveFile(22050, 1, 16, sound);
+        QFile file(QStringLiteral("bounce.wav"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(wave.data(), qint64(wave.size()));
+        file.close();
+        auto output = [&] {
+            QFile f(dir.filePath("played.raw"));
+            if (!f.open(QIODevice::ReadOnly)) return Bytes{};
+            const QByteArray b = f.readAll();
+            return Bytes(b.begin(), b.end());
+        };
+        const Bytes start(sound.begin(), sound.begin() + 400);
+
+        form().ComboBox2->selectItem(0); // 1 ft: the first bounce after some 25 ticks
+        form().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        std::size_t startAt = std::string::npos;
+        QTRY_VERIFY_WITH_TIMEOUT((startAt = endOfFirst(output(), start)) != std::string::npos,
+                                 10000);
+        QTest::mouseClick(form().Button1, Qt::LeftButton); // Stop: the sound goes on
+        QTest::mouseClick(form().Button1, Qt::LeftButton); // Go: the open ends it
+        QTest::mouseClick(form().Button1, Qt::LeftButton); // Stop before the next bounce
+        QVERIFY(!running());
+        // Long enough for the whole sound, had it gone on, and a write buffer more.
+        QTRY_VERIFY_WITH_TIMEOUT(output().size() >= startAt + sound.size() + 8192, 10000);
+        const Bytes out = output();
+        QCOMPARE(count(out, start), 1);
+        QCOMPARE(count(out, sound), 0);
     }
 };
 

@@ -1,5 +1,6 @@
 #include "sound/MediaPlayer.h"
 #include "support/Guards.h"
+#include "support/Waves.h"
 
 #include <gtest/gtest.h>
 
@@ -24,34 +25,14 @@ using vimbrel::MediaPlayer;
 using vimbrel::test::ScopedEnv;
 using vimbrel::test::ScopedWorkingFolder;
 namespace fs = std::filesystem;
-using Bytes = std::vector<char>;
+using vimbrel::test::Bytes;
+using vimbrel::test::count;
+using vimbrel::test::endOfFirst;
+using vimbrel::test::put;
+using vimbrel::test::tone;
+using vimbrel::test::waveFile;
 
 namespace {
-
-void put(Bytes& b, std::uint32_t v, int bytes) {
-    for (int i = 0; i < bytes; ++i)
-        b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
-}
-
-/// A PCM wave file's bytes around the given sample data.
-Bytes waveFile(int rate, int channels, int bits, const Bytes& data) {
-    Bytes b{'R', 'I', 'F', 'F'};
-    put(b, 36 + data.size(), 4);
-    for (char c : std::string("WAVEfmt "))
-        b.push_back(c);
-    put(b, 16, 4);
-    put(b, 1, 2);
-    put(b, channels, 2);
-    put(b, rate, 4);
-    put(b, rate * channels * bits / 8, 4);
-    put(b, channels * bits / 8, 2);
-    put(b, bits, 2);
-    for (char c : std::string("data"))
-        b.push_back(c);
-    put(b, data.size(), 4);
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
-}
 
 /// A RIFF chunk: its id, length and bytes, and the pad byte after an odd length unless left off.
 Bytes chunk(const std::string& id, const Bytes& body, bool pad = true) {
@@ -82,22 +63,6 @@ Bytes waveOfChunks(int rate, int channels, int bits, const std::vector<Bytes>& c
     return b;
 }
 
-/// Samples of a tone with a falling envelope: nothing in it repeats, so its bytes can be found.
-Bytes tone(int rate, int channels, int bits, double seconds) {
-    Bytes d;
-    const int n = static_cast<int>(rate * seconds);
-    for (int i = 0; i < n; ++i) {
-        const double v = std::sin(i * 0.05 + i * i * 1e-5) * (1.0 - 0.5 * i / n);
-        for (int c = 0; c < channels; ++c) {
-            if (bits == 16)
-                put(d, static_cast<std::uint16_t>(static_cast<std::int16_t>(v * 20000 + c * 7)), 2);
-            else
-                d.push_back(static_cast<char>(static_cast<std::uint8_t>(128 + v * 100 + c)));
-        }
-    }
-    return d;
-}
-
 void writeFile(const fs::path& p, const Bytes& b) {
     std::ofstream(p, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));
 }
@@ -105,15 +70,6 @@ void writeFile(const fs::path& p, const Bytes& b) {
 Bytes readFile(const fs::path& p) {
     std::ifstream in(p, std::ios::binary);
     return Bytes(std::istreambuf_iterator<char>(in), {});
-}
-
-int count(const Bytes& haystack, const Bytes& needle) {
-    int n = 0;
-    for (auto it = haystack.begin();; ++it) {
-        it = std::search(it, haystack.end(), needle.begin(), needle.end());
-        if (it == haystack.end()) return n;
-        ++n;
-    }
 }
 
 /// Polls until `done` holds, for at most `bound`; the disk driver writes in real time.
@@ -125,13 +81,6 @@ bool waitFor(Done done, std::chrono::milliseconds bound = std::chrono::seconds(1
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
-}
-
-/// The end of the first copy of `needle` in `haystack`, or npos.
-std::size_t endOfFirst(const Bytes& haystack, const Bytes& needle) {
-    const auto it = std::search(haystack.begin(), haystack.end(), needle.begin(), needle.end());
-    return it == haystack.end() ? std::string::npos
-                                : std::size_t(it - haystack.begin()) + needle.size();
 }
 
 /// Audio goes to a file through SDL's disk driver, so a test can see what was played.
@@ -342,6 +291,41 @@ TEST_F(Player, CloseAndOpenEndTheSoundUnderWay) {
         EXPECT_EQ(count(out, start), 1) << "it started";
         EXPECT_EQ(count(out, data), 0) << "and ended early";
     }
+}
+
+// A sound output that goes away (a sound server that ended) and comes back, without a
+// server: the disk driver disconnects its device when a write fails (/dev/full), and a new
+// device opens once its file can be made again. The loss is said once, the plays in between
+// are silent, and the bounces sound again on a new device.
+TEST_F(Player, SoundComesBackAfterTheOutputWentAway) {
+    const Bytes data = tone(22050, 1, 16, 0.2);
+    MediaPlayer p;
+    p.setFileName(wave(waveFile(22050, 1, 16, data)));
+    std::optional<ScopedEnv> to;
+    to.emplace("SDL_DISKAUDIOFILE", "/dev/full");
+    p.open();
+    p.play();
+    // Gone: the next device's file cannot be made either, so a play finds no output.
+    to.emplace("SDL_DISKAUDIOFILE", (dir / "no-such-folder" / "played.raw").string());
+    std::string said;
+    ASSERT_TRUE(waitFor([&] {
+        try {
+            p.play();
+        } catch (const MediaError& e) {
+            said = e.what();
+        }
+        return !said.empty();
+    })) << "the lost output was never noticed";
+    EXPECT_EQ(said.rfind("The sound output went away, so the bounce sound is silent until it "
+                         "comes back (",
+                         0),
+              0u)
+        << said;
+    EXPECT_NO_THROW(p.play()) << "said once";
+    // Back.
+    to.emplace("SDL_DISKAUDIOFILE", output.string());
+    EXPECT_NO_THROW(p.play());
+    EXPECT_TRUE(heard(data)) << "the bounce sounds again";
 }
 
 TEST_F(Player, CloseWithoutADeviceDoesNothing) {
