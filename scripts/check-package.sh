@@ -118,11 +118,14 @@ mkdir "$root/elsewhere"
     exec "$root/prefix/bin/vimbrel") &
 pid=$!
 control=$(vimbrel_wait_for_window "Vimbrel in variable gravity")
-sleep 0.3
+vimbrel_wait_for_window "^Graphics$" >/dev/null
 # From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.
 xdotool windowfocus --sync "$control" key Tab Tab Tab Tab Tab space F5
-sleep 2
+non_silent() { tr -d '\000' <"$root/played.raw" 2>/dev/null | wc -c; }
+bounced() { [ "$(non_silent)" -gt 10000 ] || vimbrel_window_shown "^Vimbrel$"; }
+# The first bounce comes about 1.8 s after Go; an error box would come at Go.
+vimbrel_wait 20 bounced || true
 if vimbrel_window_shown "^Vimbrel$"; then echo "an error box opened: the sound was not found"; exit 1; fi
-played=$(tr -d '\000' <"$root/played.raw" | wc -c)
+played=$(non_silent)
 echo "non-silent bytes played: $played"
 [ "$played" -gt 10000 ] || { echo "the bounce sound did not play"; exit 1; }
