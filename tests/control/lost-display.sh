@@ -13,22 +13,13 @@ stop_servers() {
     vimbrel_stop "$pid"
     vimbrel_stop "$xvfb"
 }
-# An X server on a display number no other server holds, its socket or its lock (a server
-# killed outright leaves both behind).
+# An X server on a display number it chose itself, free of other servers' sockets and locks.
 start_x() {
-    local n
-    for n in $(seq 120 220); do
-        [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
-        xvfb=$!
-        if vimbrel_wait 10 xdpyinfo -display ":$n"; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        vimbrel_stop "$xvfb"
-    done
-    echo "no X server could be started"
-    exit 1
+    rm -f "$dir/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
+    xvfb=$!
+    vimbrel_wait 10 test -s "$dir/display" || { echo "no X server could be started"; exit 1; }
+    export DISPLAY=":$(head -n 1 "$dir/display")"
 }
 expected_line="vimbrel: the display went away (its X server or the desktop session ended), so the program ends."
 
@@ -86,6 +77,7 @@ for row in "${cases[@]}"; do
     fi
     vimbrel_stop "$xvfb"
     xvfb=""
-    rm -f "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock"
+    # A server killed outright leaves its socket and lock behind.
+    [ "$what" = "the X server killed" ] && rm -f "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock"
 done
 exit "$failed"
