@@ -173,8 +173,7 @@ void TForm1::loadDesign() {
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    placeOuterCorner(this, QPoint(design(88), design(562)));
-    resize(design(858), menuBar()->sizeHint().height() + design(178));
+    placeOuterRect(this, QRect(88, 562, 866, 221));
 }
 
 void TForm1::wireEvents() {
@@ -208,7 +207,7 @@ void TForm1::FormCreate(QObject*) {
     view = std::make_unique<TFForm>(nullptr);
     run.emplace(state, view->frame(), static_cast<RunHost&>(*this));
     // 1000 x 600 is the outer size, title bar and borders included.
-    placeOuterRect(view.get(), QRect(0, 0, design(viewShownWidth), design(viewShownHeight)));
+    placeOuterRect(view.get(), QRect(0, 0, viewShownWidth, viewShownHeight));
     view->show();
     view->raise();
     run->startUp();

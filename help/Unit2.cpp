@@ -53,8 +53,6 @@ TForm2::TForm2() {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("Vimbrel  Help"));
     setFont(designFont(windowFontFamily, 13));
-    resize(design(977), design(618));
-    placeOuterCorner(this, QPoint(design(26), design(12)));
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -88,22 +86,33 @@ TForm2::TForm2() {
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(wholeDevicePixels(designRect(0, 433, 969, 134)));
     Panel1->setAccessibleName(QStringLiteral("About Vimbrel"));
-    auto* inner = new QFrame(Panel1);
-    inner->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    inner->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4))));
+    aboutBox = new QFrame(Panel1);
+    aboutBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4))));
     const QString about = QStringLiteral("Vimbrel %1  -  a ball bouncing in variable gravity.\n"
                                          "Free software under the MIT licence.\n"
                                          "Report problems through the project's issue tracker.")
                               .arg(QCoreApplication::applicationVersion());
-    QLabel* aboutLabel = designLabel(inner, QStringLiteral("AboutLabel"), about);
+    aboutLabel = designLabel(aboutBox, QStringLiteral("AboutLabel"), about);
     aboutLabel->setFont(font());
     aboutLabel->setAccessibleName(about);
     aboutLabel->setGeometry(
-        inner->rect().adjusted(design(16), design(12), -design(16), -design(12)));
+        aboutBox->rect().adjusted(design(16), design(12), -design(16), -design(12)));
     aboutLabel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
 
     setTabOrder(Button1, Panel1);
     setTabOrder(Panel1, Panel2);
+    placeOuterRect(this, QRect(26, 12, 977, 618));
+}
+
+void TForm2::resizeEvent(QResizeEvent*) {
+    // Both panels span the client area's width, whatever the frame leaves of the outer size.
+    Panel2->resize(width(), Panel2->height());
+    const QRect lower = wholeDevicePixels(QRect(Panel1->pos(), QSize(width(), Panel1->height())));
+    Panel1->setGeometry(lower);
+    aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), lower.size() - QSize(4, 4))));
+    aboutLabel->setGeometry(
+        aboutBox->rect().adjusted(design(16), design(12), -design(16), -design(12)));
 }
 
 void TForm2::Button1Click(QObject*) {

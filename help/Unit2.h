@@ -2,6 +2,7 @@
 #include <QWidget>
 
 class QFrame;
+class QLabel;
 class QPushButton;
 
 namespace vimbrel {
@@ -17,6 +18,13 @@ public:
     QFrame* Panel2 = nullptr; ///< the instructions
     QPushButton* Button1 = nullptr;
     QFrame* Panel1 = nullptr; ///< about the program
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    QFrame* aboutBox = nullptr; // Panel1's lowered inner bevel
+    QLabel* aboutLabel = nullptr;
 };
 
 } // namespace vimbrel

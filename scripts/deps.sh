@@ -3,7 +3,7 @@
 vimbrel_packages=(
     cmake ninja-build g++ pkg-config
     qt6-base-dev libgl-dev libglu1-mesa-dev libgl1-mesa-dri
-    libsdl2-dev
+    libsdl2-dev libxcb1-dev
     libgtest-dev libbenchmark-dev
     xvfb xauth fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream xdotool dpkg-dev file clang libclang-rt-14-dev
@@ -20,8 +20,9 @@ vimbrel_test_packages=(
     pulseaudio pulseaudio-utils lintian python3
     clang-format-14 clang-tidy-14
 )
-# Installed without what they recommend (a whole packaging tool chest): hardening-check.
-vimbrel_test_packages_bare=(devscripts)
+# Installed without what they recommend (a whole packaging tool chest; a whole Plasma
+# desktop): hardening-check; KDE's compositor and its window frames.
+vimbrel_test_packages_bare=(devscripts kwin-wayland kwin-style-breeze)
 
 # The Windows build: the MinGW-w64 cross compiler, Wine (64-bit alone: no i386 architecture
 # needed), NSIS for the installer, zip, GoogleTest's sources, apt-get source's unpacker, the

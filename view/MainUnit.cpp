@@ -27,11 +27,15 @@ void TFForm::QuadricDeleter::operator()(GLUquadric* q) const {
 
 void TFForm::FormCreate(QObject*) {
     createContext();
+    // Made now: its outer rectangle, frame included where the system has framed it already
+    // (Windows), is the designed one.
+    placeOuterRect(this, QRect(14, 5, viewDesignWidth, viewDesignHeight));
     quadric.reset(gluNewQuadric());
     // The outer size at this moment, for good: moving or resizing never changes it.
     const qreal ratio = windowHandle() ? windowHandle()->devicePixelRatio() : 1.0;
-    viewportWidth = qRound(frameGeometry().width() * ratio);
-    viewportHeight = qRound(frameGeometry().height() * ratio);
+    const QSize outer = inDevicePixels(QSize(viewDesignWidth, viewDesignHeight), ratio);
+    viewportWidth = outer.width();
+    viewportHeight = outer.height();
     // Viewport, clear colour, line width 2.2, and the grid compiled into lists 2 and 3.
     scene_gl::setUpFixedState(viewportWidth, viewportHeight);
     ball = scene_gl::BallShape{10, 15, 15};

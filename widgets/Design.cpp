@@ -1,13 +1,21 @@
 #include "widgets/Design.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QTimer>
 #include <QWidget>
 #include <QWindow>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#ifndef _WIN32
+#include <xcb/xcb.h>
+#endif
 
 namespace vimbrel {
 
@@ -47,49 +55,186 @@ void placeControl(QWidget* w, int left, int top, int width, int height) {
 
 namespace {
 
-/// Puts a made window by its frame once it is first exposed, when the window manager has
-/// framed it and its frame extents are known, then goes. Measured under openbox:
-/// QWindow::setFramePosition at that point leaves the window where it is, so the client
-/// area is placed, the frame's width inside of the corner. Given an outer size, the client
-/// area becomes that size less the frame.
-class FramePlacer : public QObject {
+/// A designed rectangle [design pixels] in the screen's device pixels, rounded once.
+QRect inDevicePixels(const QRect& designed, qreal ratio) {
+    auto px = [ratio](int v) { return int(std::lround(v * designScale * ratio)); };
+    return QRect(px(designed.x()), px(designed.y()), px(designed.width()), px(designed.height()));
+}
+
+/// `outer` moved as little as needed to lie within `area` (both in device pixels); a
+/// rectangle larger than the area keeps its top-left corner in it.
+QRect within(QRect outer, const QRect& area) {
+    if (outer.right() > area.right()) outer.moveRight(area.right());
+    if (outer.bottom() > area.bottom()) outer.moveBottom(area.bottom());
+    if (outer.left() < area.left()) outer.moveLeft(area.left());
+    if (outer.top() < area.top()) outer.moveTop(area.top());
+    return outer;
+}
+
+#ifndef _WIN32
+xcb_connection_t* x11Connection() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t frameExtentsAtom(xcb_connection_t* c) {
+    static const xcb_atom_t atom = [c] {
+        const char name[] = "_NET_FRAME_EXTENTS";
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, sizeof name - 1, name), nullptr);
+        const xcb_atom_t a = r ? r->atom : xcb_atom_t(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    }();
+    return atom;
+}
+
+/// The frame the window manager has told on the window (_NET_FRAME_EXTENTS) [device
+/// pixels]; none until it has. The toolkit's own guess at a first exposure can be the
+/// window's size with a minus sign (KWin), so it is not used.
+QMargins toldFrame(xcb_connection_t* c, xcb_window_t window) {
+    xcb_get_property_reply_t* r = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, window, frameExtentsAtom(c), XCB_ATOM_CARDINAL, 0, 4), nullptr);
+    QMargins frame;
+    if (r && r->format == 32 && xcb_get_property_value_length(r) == 16) {
+        const auto* v = static_cast<const std::uint32_t*>(xcb_get_property_value(r));
+        // left, right, top, bottom; a frame is never negative nor larger than a screen
+        if (v[0] < 1000 && v[1] < 1000 && v[2] < 1000 && v[3] < 1000)
+            frame = QMargins(int(v[0]), int(v[2]), int(v[1]), int(v[3]));
+    }
+    std::free(r);
+    return frame;
+}
+#endif
+
+/// Puts a made window by its frame [device pixels], sizing it too where `keepSize` is not
+/// set: on X11 its client area goes where the frame the window manager has told leaves it
+/// (the toolkit asks for static gravity, so the client's place is taken as given); on
+/// Windows the system's frame is placed directly. Elsewhere (Wayland) only the size counts.
+void putOuter(QWindow* window, QRect outer, bool keepSize) {
+    const qreal ratio = window->devicePixelRatio();
+    if (const QScreen* screen = window->screen()) {
+        const QRect a = screen->availableGeometry();
+        outer = within(
+            outer, QRect(QPoint(int(std::lround(a.x() * ratio)), int(std::lround(a.y() * ratio))),
+                         QSize(int(std::lround(a.width() * ratio)),
+                               int(std::lround(a.height() * ratio)))));
+    }
+#ifdef _WIN32
+    // The frame as the toolkit has it from the system: what Windows draws, without the
+    // borders Windows 10 keeps invisible.
+    const QMargins frame = window->frameMargins();
+    if (!keepSize)
+        window->resize(
+            QSize(int(std::lround(outer.width() / ratio)) - frame.left() - frame.right(),
+                  int(std::lround(outer.height() / ratio)) - frame.top() - frame.bottom()));
+    window->setFramePosition(
+        QPoint(int(std::lround(outer.x() / ratio)), int(std::lround(outer.y() / ratio))));
+#else
+    if (xcb_connection_t* c = x11Connection()) {
+        const auto id = xcb_window_t(window->winId());
+        const QMargins frame = toldFrame(c, id);
+        std::uint32_t values[4] = {
+            std::uint32_t(outer.x() + frame.left()), std::uint32_t(outer.y() + frame.top()),
+            std::uint32_t(std::max(1, outer.width() - frame.left() - frame.right())),
+            std::uint32_t(std::max(1, outer.height() - frame.top() - frame.bottom()))};
+        std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
+        if (!keepSize) mask |= XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
+        xcb_configure_window(c, id, mask, values);
+        xcb_flush(c);
+        return;
+    }
+    if (!keepSize) window->resize(QSize(int(outer.width() / ratio), int(outer.height() / ratio)));
+#endif
+}
+
+/// Puts a window by its frame once it is first exposed, when the window manager has framed
+/// it, and again should the window manager tell its frame only afterwards (KWin does, a
+/// moment later), then goes: from then on the window is the user's to move.
+class FramePlacer : public QObject
+#ifndef _WIN32
+    ,
+                    public QAbstractNativeEventFilter
+#endif
+{
 public:
-    FramePlacer(QWindow* window, QPoint outerCorner, QSize outerSize)
-        : QObject(window), corner(outerCorner), size(outerSize) {
+    FramePlacer(QWindow* window, QRect designedOuter, bool keepSize)
+        : QObject(window), target(window), designed(designedOuter), keep(keepSize) {
+        setObjectName(name);
         window->installEventFilter(this);
     }
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* window = static_cast<QWindow*>(watched);
-        if (event->type() == QEvent::Expose && window->isExposed()) {
-            window->removeEventFilter(this);
-            const QMargins frame = window->frameMargins();
-            const QPoint client = corner + QPoint(frame.left(), frame.top());
-            if (size.isValid())
-                window->setGeometry(QRect(client, size.shrunkBy(frame)));
-            else
-                window->setPosition(client);
+    static constexpr const char* name = "vimbrelFramePlacer";
+#ifndef _WIN32
+    ~FramePlacer() override {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
+    }
+#endif
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Expose && target->isExposed()) {
+            target->removeEventFilter(this);
+            place();
+#ifndef _WIN32
+            if (x11Connection()) {
+                QCoreApplication::instance()->installNativeEventFilter(this);
+                QTimer::singleShot(frameTellingTime, this, [this] { deleteLater(); });
+                return false;
+            }
+#endif
             deleteLater();
         }
         return false;
     }
+#ifndef _WIN32
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* e = static_cast<const xcb_generic_event_t*>(message);
+        if ((e->response_type & 0x7f) != XCB_PROPERTY_NOTIFY) return false;
+        const auto* p = static_cast<const xcb_property_notify_event_t*>(message);
+        if (p->window == xcb_window_t(target->winId()) &&
+            p->atom == frameExtentsAtom(x11Connection()))
+            place();
+        return false;
+    }
+#endif
 
 private:
-    QPoint corner;
-    QSize size; // invalid: keep the size
+    void place() {
+        putOuter(target, inDevicePixels(designed, target->devicePixelRatio()), keep);
+    }
+
+    static constexpr int frameTellingTime = 2000; // [ms] after the first exposure
+    QWindow* target;
+    QRect designed; // [design pixels]
+    bool keep;
 };
+
+/// The window's native window, made now if need be, so it can be placed when it first shows.
+QWindow* made(QWidget* window) {
+    (void)window->winId();
+    return window->windowHandle();
+}
 
 } // namespace
 
-void placeOuterCorner(QWidget* window, QPoint corner) {
-    window->move(corner);
-    if (window->testAttribute(Qt::WA_WState_Created) && window->windowHandle())
-        new FramePlacer(window->windowHandle(), corner, QSize());
+QSize inDevicePixels(const QSize& designed, qreal ratio) {
+    return inDevicePixels(QRect(QPoint(0, 0), designed), ratio).size();
 }
 
-void placeOuterRect(QWidget* window, const QRect& outer) {
-    window->setGeometry(outer); // no frame yet: client area and outer size agree
-    if (window->testAttribute(Qt::WA_WState_Created) && window->windowHandle())
-        new FramePlacer(window->windowHandle(), outer.topLeft(), outer.size());
+void placeOuterRect(QWidget* window, const QRect& designedOuter) {
+    // Until it is framed: client area and outer rectangle agree.
+    window->setGeometry(designRect(designedOuter.x(), designedOuter.y(), designedOuter.width(),
+                                   designedOuter.height()));
+    QWindow* native = made(window);
+    // A later placement wins over one still waiting for the first exposure.
+    for (QObject* earlier : native->findChildren<QObject*>(QLatin1String(FramePlacer::name),
+                                                           Qt::FindDirectChildrenOnly))
+        delete earlier;
+#ifdef _WIN32
+    // Windows frames a window when it is made: its outer rectangle can be set at once.
+    putOuter(native, inDevicePixels(designedOuter, native->devicePixelRatio()), false);
+#endif
+    new FramePlacer(native, designedOuter, false);
 }
 
 } // namespace vimbrel

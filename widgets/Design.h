@@ -38,15 +38,17 @@ QLabel* designLabel(QWidget* parent, const QString& name, const QString& text);
 /// more room in the substitute font, so no text is cut.
 void placeControl(QWidget* w, int left, int top, int width, int height);
 
-/// Puts a top-level window's outer corner, its frame's under a window manager, at `corner`.
-/// A window not made yet takes move() that way. A made one takes move() as its client
-/// area's corner, which leaves the frame above and left of it, and it can only be put by
-/// its frame once the window manager has framed it: that is done when it first shows.
-void placeOuterCorner(QWidget* window, QPoint corner);
+/// A designed size [design pixels] in device pixels at `ratio`, rounded once.
+QSize inDevicePixels(const QSize& designed, qreal ratio);
 
-/// The same for a made window's whole outer rectangle: once framed, its client area is the
-/// outer size less the frame the window manager gives it. Without a window manager the
-/// client area is the outer rectangle.
-void placeOuterRect(QWidget* window, const QRect& outer);
+/// Gives a top-level window its designed outer rectangle [design pixels], frame and title
+/// bar included, worked out in device pixels. Windows frames a window when it is made, so
+/// it is placed at once; an X11 window manager frames it when it first shows, so it is
+/// placed then, by the frame the window manager tells (and again should it tell it a moment
+/// later), its client area the outer size less that frame; until then client area and outer
+/// rectangle agree. A rectangle that would leave the screen's available area is moved in as
+/// little as needed. Wayland places windows itself: there only the size counts. A later
+/// call replaces one still waiting.
+void placeOuterRect(QWidget* window, const QRect& designedOuter);
 
 } // namespace vimbrel

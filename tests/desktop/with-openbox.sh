@@ -2,6 +2,8 @@
 # Runs a command on an X server of its own, under the openbox window manager, as on a desktop
 # whose window manager decorates and places the windows.
 #   with-openbox.sh COMMAND [ARGS...]
+# VIMBREL_SCREEN (WxHxD, 1280x1024x24 unless set) sizes the screen; VIMBREL_XFT_DPI sets the
+# Xft.dpi a desktop's font settings write for a dense screen.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 vimbrel_private_folder
@@ -21,11 +23,12 @@ start() {
     wm="" xvfb=""
     : >"$tmp/display"
     # -displayfd picks a free display itself, so several of these can run side by side.
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    Xvfb -displayfd 3 -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
     xvfb=$!
     vimbrel_wait 5 test -s "$tmp/display" || return 1
     export DISPLAY=":$(head -n 1 "$tmp/display")"
     vimbrel_wait 5 xprop -root || return 1
+    if [ -n "${VIMBREL_XFT_DPI:-}" ]; then echo "Xft.dpi: $VIMBREL_XFT_DPI" | xrdb -merge; fi
     openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
     wm=$!
     vimbrel_wait 5 claimed

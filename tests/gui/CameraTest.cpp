@@ -1,5 +1,7 @@
 #include "GuiFixture.h"
 
+#include <QMatrix4x4>
+
 #include <cmath>
 
 using namespace vimbrel;
@@ -77,6 +79,23 @@ bool sameBox(const Box& drawn, const Box& want) {
            std::abs(drawn.top - want.top) <= 1.5 && std::abs(drawn.bottom - want.bottom) <= 1.5;
 }
 
+/// Where the design puts a scene point in the view's client area [device pixels], worked out
+/// apart from the view's own GL state: a 100 degree field of view at aspect 1.3, the frame's
+/// camera, and a viewport of 1002 x 613 design pixels from the client area's lower-left
+/// corner. A viewport taken from another size stretches the picture and moves the ball.
+QPointF designProjection(const FrameParams& f, double x, double y, double z) {
+    QMatrix4x4 camera;
+    camera.lookAt(QVector3D(float(f.eyeX), float(f.eyeY), float(f.eyeZ)),
+                  QVector3D(float(f.aimX), float(f.aimY), float(f.aimZ)), QVector3D(0, 0, 1));
+    const QVector3D e = camera.map(QVector3D(float(x), float(y), float(z)));
+    const double focal = 1 / std::tan(50 * M_PI / 180);
+    const double ndcX = focal / 1.3 * e.x() / -e.z(), ndcY = focal * e.y() / -e.z();
+    const qreal ratio = view().windowHandle()->devicePixelRatio();
+    const double width = std::lround(1002 * designScale * ratio);
+    const double height = std::lround(613 * designScale * ratio);
+    return {(ndcX + 1) / 2 * width, view().height() * ratio - (ndcY + 1) / 2 * height};
+}
+
 } // namespace
 
 /// Keeps the run active while no timer tick arrives, so a test delivers the ticks itself.
@@ -141,6 +160,63 @@ private slots:
         }
         const QColor c = colourAtBall();
         QVERIFY2(isBallColour(c), qPrintable(c.name()));
+    }
+
+    // On the screen, what the user sees: the ball's pixels centred where the design's own
+    // projection puts the ball, for each camera, at the start and at rest.
+    void ballOnScreenIsWhereTheDesignPutsIt_data() {
+        QTest::addColumn<int>("camera");
+        QTest::addColumn<bool>("atRest");
+        const char* names[] = {"Top", "Ground", "Ride it!"};
+        for (int cam : {0, 1, 2}) {
+            QTest::newRow(qPrintable(QString("%1 at the start").arg(names[cam]))) << cam << false;
+            QTest::newRow(qPrintable(QString("%1 at rest").arg(names[cam]))) << cam << true;
+        }
+    }
+    void ballOnScreenIsWhereTheDesignPutsIt() {
+        QFETCH(int, camera);
+        QFETCH(bool, atRest);
+        form().RadioGroup1Items->button(camera)->click();
+        if (atRest) {
+            QTest::mouseClick(form().Button1, Qt::LeftButton);
+            holdTheClock();
+            for (int i = 0; i < 5000 && running(); ++i)
+                form().Timer1Timer(nullptr);
+            QVERIFY(!running());
+        }
+        const FrameParams& f = view().frame();
+        // The design's outline of the ball: points all over its surface.
+        Box want;
+        for (int i = 0; i <= 90; ++i)
+            for (int j = 0; j < 180; ++j) {
+                const double theta = M_PI * i / 90, phi = 2 * M_PI * j / 180;
+                const QPointF p =
+                    designProjection(f, f.ballX + ballRad * std::sin(theta) * std::cos(phi),
+                                     f.ballY + ballRad * std::sin(theta) * std::sin(phi),
+                                     f.ballZ + ballRad * std::cos(theta));
+                want.add(p.x(), p.y());
+            }
+        // What the screen shows there, and a margin around it for a picture that moved.
+        const QRect around = QRectF(QPointF(want.left, want.top), QPointF(want.right, want.bottom))
+                                 .toAlignedRect()
+                                 .adjusted(-40, -40, 40, 40);
+        Box shown;
+        QImage image;
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                image = view().screen()->grabWindow(view().winId()).toImage();
+                shown = pixelsOf(image.copy(around), isBallColour);
+                return !shown.empty();
+            },
+            5000));
+        shown.left += around.left(), shown.right += around.left();
+        shown.top += around.top(), shown.bottom += around.top();
+        // Within 2 px: the sphere's 15 slices cut a little off the outline.
+        QVERIFY2(std::abs(shown.left - want.left) <= 2 && std::abs(shown.right - want.right) <= 2 &&
+                     std::abs(shown.top - want.top) <= 2 &&
+                     std::abs(shown.bottom - want.bottom) <= 2,
+                 qPrintable(QString("the ball shows at %1, the design puts it at %2")
+                                .arg(shown.text(), want.text())));
     }
 
     // The view keeps the twelve reals the control side hands it, each in its place.

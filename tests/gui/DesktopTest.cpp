@@ -39,17 +39,36 @@ private slots:
 
     void onX11() { QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb")); }
 
-    void titleBarsOnScreenAndTheViewsOuterRectangleAsDesigned() {
-        QTRY_COMPARE(outerFrame(&view()), QRect(0, 0, design(1000), design(600)));
-        QTRY_COMPARE(outerFrame(&form()).topLeft(), QPoint(design(88), design(562)));
+    void titleBarsOnScreen() {
+        QString why;
+        QVERIFY2(everyWindowAsDesigned(why), qPrintable(why));
         for (QWidget* w : {static_cast<QWidget*>(&view()), static_cast<QWidget*>(&form())}) {
             // A title bar above the client area, and the whole frame on screen.
-            QTRY_VERIFY2(w->geometry().top() > outerFrame(w).top(), qPrintable(w->windowTitle()));
+            const qreal ratio = w->windowHandle()->devicePixelRatio();
+            QTRY_VERIFY2(w->geometry().top() * ratio > outerFrame(w).top() + 1,
+                         qPrintable(w->windowTitle()));
             QVERIFY(outerFrame(w).top() >= 0);
         }
     }
 
+    // Under a window manager, at every scale: each outer rectangle as designed, in device
+    // pixels, moved into the screen where it would leave it.
+    void everyWindowHasItsDesignedOuterRectangle() {
+        QString why;
+        QVERIFY2(everyWindowAsDesigned(why), qPrintable(why));
+        const QRect screen = view().screen()->geometry();
+        if (view().windowHandle()->devicePixelRatio() == 2 &&
+            screen.size() * 2 == QSize(1920, 1080)) {
+            // At twice the size on a 1920 x 1080 screen the control window, designed at
+            // (141, 899) with 1386 x 354, would run off the bottom: it moves up, no further.
+            QVERIFY(withinAPixel(outerFrame(&form()), QRect(141, 726, 1386, 354)));
+        }
+    }
+
     void ballAtRestOnScreenClearOfTheControlWindow() {
+        if (designedOuter(&form(), controlDesigned) != scaledDesign(&form(), controlDesigned))
+            QSKIP("the screen is too small for the control window's designed place: it was "
+                  "moved up into the view");
         QVERIFY(activate(&form()));
         QTest::keyClick(&form(), Qt::Key_F5);
         QVERIFY(waitForRest(10000));

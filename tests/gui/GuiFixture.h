@@ -25,6 +25,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cmath>
 #include <functional>
 
 namespace vimbrel::test {
@@ -87,6 +88,67 @@ inline QRect outerFrame(QWidget* w) {
 #endif
 }
 
+/// A designed rectangle [design pixels] at a window's scale [device pixels], rounded once.
+inline QRect scaledDesign(QWidget* w, const QRect& designed) {
+    const qreal ratio = w->windowHandle() ? w->windowHandle()->devicePixelRatio() : 1.0;
+    auto px = [ratio](double v) { return int(std::lround(v * designScale * ratio)); };
+    return QRect(px(designed.x()), px(designed.y()), px(designed.width()), px(designed.height()));
+}
+
+/// Where a window's designed outer rectangle [design pixels] belongs on the screen [device
+/// pixels]: scaled, and moved as little as needed into the screen's available area.
+inline QRect designedOuter(QWidget* w, const QRect& designed) {
+    const qreal ratio = w->windowHandle() ? w->windowHandle()->devicePixelRatio() : 1.0;
+    QRect r = scaledDesign(w, designed);
+    const QRect a = w->screen()->availableGeometry();
+    const QRect area(
+        QPoint(int(std::lround(a.x() * ratio)), int(std::lround(a.y() * ratio))),
+        QSize(int(std::lround(a.width() * ratio)), int(std::lround(a.height() * ratio))));
+    if (r.right() > area.right()) r.moveRight(area.right());
+    if (r.bottom() > area.bottom()) r.moveBottom(area.bottom());
+    if (r.left() < area.left()) r.moveLeft(area.left());
+    if (r.top() < area.top()) r.moveTop(area.top());
+    return r;
+}
+
+/// Whether every edge of `got` is within a device pixel of `want`'s.
+inline bool withinAPixel(const QRect& got, const QRect& want) {
+    return std::abs(got.left() - want.left()) <= 1 && std::abs(got.top() - want.top()) <= 1 &&
+           std::abs(got.right() - want.right()) <= 1 && std::abs(got.bottom() - want.bottom()) <= 1;
+}
+
+inline QString rectText(const QRect& r) {
+    return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+/// Waits until a window's outer rectangle, as the X server (or Windows) has it, is its
+/// designed one within a device pixel; false, with both, when it is not.
+inline bool outerAsDesigned(QWidget* w, const QRect& designed, QString& why) {
+    const QRect want = designedOuter(w, designed);
+    QRect got;
+    if (QTest::qWaitFor([&] { return withinAPixel(got = outerFrame(w), want); }, 5000)) return true;
+    why = QString("%1: outer %2, designed %3").arg(w->windowTitle(), rectText(got), rectText(want));
+    return false;
+}
+
+/// The designed outer rectangles [design pixels] of the view, the control window and the
+/// help window.
+inline const QRect viewDesigned(0, 0, 1000, 600), controlDesigned(88, 562, 866, 221),
+    helpDesigned(26, 12, 977, 618);
+
+/// Shows the help window and waits until all three windows have their designed outer
+/// rectangles; false, naming the first that has not, when they do not.
+inline bool everyWindowAsDesigned(QString& why) {
+    Form1->Help(nullptr);
+    if (!QTest::qWaitForWindowExposed(Form2)) {
+        why = QStringLiteral("the help window was never exposed");
+        return false;
+    }
+    return outerAsDesigned(FForm, viewDesigned, why) &&
+           outerAsDesigned(Form1, controlDesigned, why) &&
+           outerAsDesigned(Form2, helpDesigned, why);
+}
+
 /// Whether a top-level window's outer corner is at `corner`, as the X server and as the
 /// toolkit have it: the toolkit agrees only once the window manager's move has come back.
 inline bool outerCornerAt(QWidget* w, QPoint corner) {
@@ -96,8 +158,11 @@ inline bool outerCornerAt(QWidget* w, QPoint corner) {
 /// Whether the view has its designed outer rectangle, as the X server and the toolkit have it:
 /// under a window manager it is put and sized by its frame once it is first exposed.
 inline bool viewPlaced() {
-    return outerCornerAt(FForm, QPoint(0, 0)) &&
-           FForm->frameGeometry().size() == QSize(qRound(1000 * 0.8), qRound(600 * 0.8));
+    const QRect want = designedOuter(FForm, viewDesigned);
+    const qreal ratio = FForm->windowHandle() ? FForm->windowHandle()->devicePixelRatio() : 1.0;
+    const QPoint toolkit = FForm->frameGeometry().topLeft();
+    return withinAPixel(outerFrame(FForm), want) && std::abs(toolkit.x() - want.x() / ratio) <= 1 &&
+           std::abs(toolkit.y() - want.y() / ratio) <= 1;
 }
 
 /// Resident memory of this process [KiB].

@@ -83,31 +83,29 @@ private slots:
         QCOMPARE(view().windowHandle()->format().swapInterval(), 0);
     }
 
-    void controlAndHelpWindowsArePlacedByTheirOuterCorner() {
-        QTRY_COMPARE(outerFrame(&form()).topLeft(), QPoint(design(88), design(562)));
-        form().Help(nullptr);
-        QTRY_COMPARE(outerFrame(Form2).topLeft(), QPoint(design(26), design(12)));
+    // Each window's outer rectangle, frame and title bar included, is its designed one in
+    // device pixels (within one), whatever the frame: bare X, a window manager, Windows.
+    void everyWindowHasItsDesignedOuterRectangle() {
+        QString why;
+        QVERIFY2(everyWindowAsDesigned(why), qPrintable(why));
+        // Both help panels span its client area, whatever the frame leaves of it.
+        QTRY_COMPARE(Form2->Panel1->width(), Form2->width());
+        QCOMPARE(Form2->Panel2->width(), Form2->width());
         // Shown again, it is where it was.
         Form2->Button1Click(nullptr);
         form().Help(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        QTRY_COMPARE(outerFrame(Form2).topLeft(), QPoint(design(26), design(12)));
+        QVERIFY2(outerAsDesigned(Form2, helpDesigned, why), qPrintable(why));
     }
 
-    // The outer size is the window's frame where the platform has one at creation: Windows
-    // draws it itself, title bar and borders included; an X11 window manager adds its frame
-    // only once the window is shown, so there it is the client area.
+    // The viewport is the outer size at creation, 1002 x 613 as designed, on every platform:
+    // Windows has framed the window by then (its client area is smaller), an X11 window
+    // manager frames it only once it shows. Moving or resizing never changes it.
     void viewportIsTheOuterSizeAtCreationForGood() {
         const QSize viewport = view().viewportSize();
-#ifdef _WIN32
-        // The client area of 802 x 490 with the title bar and borders.
-        QVERIFY2(
-            viewport.width() >= 802 * view().devicePixelRatio() &&
-                viewport.height() > 490 * view().devicePixelRatio(),
-            qPrintable(QStringLiteral("%1 x %2").arg(viewport.width()).arg(viewport.height())));
-#else
-        QCOMPARE(viewport, QSize(802, 490) * view().devicePixelRatio());
-#endif
+        const qreal ratio = view().windowHandle()->devicePixelRatio();
+        QCOMPARE(viewport,
+                 QSize(qRound(1002 * designScale * ratio), qRound(613 * designScale * ratio)));
         view().resize(400, 300);
         QTRY_COMPARE(view().size(), QSize(400, 300));
         QVERIFY(!QTest::qWaitFor([&] { return view().viewportSize() != viewport; }, 300));
