@@ -110,7 +110,7 @@ void TForm1::loadDesign() {
     Label7 = makeLabel(p, "Label7", QString::fromLatin1(unitCaptions[0].designed), 378, 56, 27, 16);
 
     Label3 = makeLabel(p, "Label3", QStringLiteral("Bounce"), 181, 88, 46, 16);
-    TrackBar1 = new QSlider(Qt::Horizontal, p);
+    TrackBar1 = new TrackBar(p);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(2, 100);
     TrackBar1->setValue(2);

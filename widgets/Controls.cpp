@@ -6,8 +6,13 @@
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionSlider>
+
+#include <algorithm>
+#include <cmath>
 
 namespace vimbrel {
 
@@ -76,6 +81,40 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
     tabStops();
     QObject::connect(group, &QButtonGroup::idToggled, box, tabStops);
     return box;
+}
+
+double contrastRatio(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void TrackBar::paintEvent(QPaintEvent* event) {
+    QSlider::paintEvent(event);
+    if (tickPosition() != TicksBelow || tickInterval() <= 0) return;
+    const QColor window = palette().color(QPalette::Window);
+    // Fusion's mark colour: its outline, the window colour darkened by 140 %.
+    if (contrastRatio(window.darker(140), window) >= 3) return;
+    // The marks where Fusion puts them: below the groove, at each tick value.
+    QStyleOptionSlider o;
+    initStyleOption(&o);
+    const int length = style()->pixelMetric(QStyle::PM_SliderLength, &o, this);
+    const int tickSize = style()->pixelMetric(QStyle::PM_SliderTickmarkOffset, &o, this);
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    for (int v = minimum(); v <= maximum(); v += tickInterval()) {
+        const int x = QStyle::sliderPositionFromValue(minimum(), maximum(), v, width() - length,
+                                                      invertedAppearance()) +
+                      length / 2;
+        const int extra = (v == minimum() || v == maximum()) ? 1 : 2;
+        painter.drawLine(x, height() - 1 - extra, x, height() - 1 - tickSize);
+    }
 }
 
 } // namespace vimbrel

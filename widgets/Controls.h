@@ -1,4 +1,5 @@
 #pragma once
+#include <QSlider>
 #include <QString>
 #include <QStringList>
 
@@ -35,5 +36,20 @@ EditCombo* makeCombo(QWidget* parent, const char* name, std::span<const std::str
 QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& caption,
                           const QStringList& items, QButtonGroup*& group, int left, int top,
                           int width, int height);
+
+/// A horizontal slider whose tick marks a user can see in every theme: Fusion draws them in
+/// a shade of the window colour, which on a dark window all but vanishes (1.1 to 1); where
+/// that shade keeps less than 3 to 1 against the window (the rule for what a user must see
+/// that is not text), the marks are drawn again in the text colour.
+class TrackBar : public QSlider {
+public:
+    explicit TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// The contrast of two colours, 1 to 21, as WCAG defines it.
+double contrastRatio(const QColor& a, const QColor& b);
 
 } // namespace vimbrel

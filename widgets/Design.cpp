@@ -108,11 +108,11 @@ QMargins toldFrame(xcb_connection_t* c, xcb_window_t window) {
 }
 #endif
 
-/// Puts a made window by its frame [device pixels], sizing it too where `keepSize` is not
-/// set: on X11 its client area goes where the frame the window manager has told leaves it
-/// (the toolkit asks for static gravity, so the client's place is taken as given); on
-/// Windows the system's frame is placed directly. Elsewhere (Wayland) only the size counts.
-void putOuter(QWindow* window, QRect outer, bool keepSize) {
+/// Puts a made window by its frame and sizes it [device pixels]: on X11 its client area goes where
+/// the frame the window manager has told leaves it (the toolkit asks for static gravity, so the
+/// client's place is taken as given); on Windows the system's frame is placed directly. Elsewhere
+/// (Wayland) only the size counts.
+void putOuter(QWindow* window, QRect outer) {
     const qreal ratio = window->devicePixelRatio();
     if (const QScreen* screen = window->screen()) {
         const QRect a = screen->availableGeometry();
@@ -125,10 +125,8 @@ void putOuter(QWindow* window, QRect outer, bool keepSize) {
     // The frame as the toolkit has it from the system: what Windows draws, without the
     // borders Windows 10 keeps invisible.
     const QMargins frame = window->frameMargins();
-    if (!keepSize)
-        window->resize(
-            QSize(int(std::lround(outer.width() / ratio)) - frame.left() - frame.right(),
-                  int(std::lround(outer.height() / ratio)) - frame.top() - frame.bottom()));
+    window->resize(QSize(int(std::lround(outer.width() / ratio)) - frame.left() - frame.right(),
+                         int(std::lround(outer.height() / ratio)) - frame.top() - frame.bottom()));
     window->setFramePosition(
         QPoint(int(std::lround(outer.x() / ratio)), int(std::lround(outer.y() / ratio))));
 #else
@@ -139,13 +137,14 @@ void putOuter(QWindow* window, QRect outer, bool keepSize) {
             std::uint32_t(outer.x() + frame.left()), std::uint32_t(outer.y() + frame.top()),
             std::uint32_t(std::max(1, outer.width() - frame.left() - frame.right())),
             std::uint32_t(std::max(1, outer.height() - frame.top() - frame.bottom()))};
-        std::uint16_t mask = XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y;
-        if (!keepSize) mask |= XCB_CONFIG_WINDOW_WIDTH | XCB_CONFIG_WINDOW_HEIGHT;
-        xcb_configure_window(c, id, mask, values);
+        xcb_configure_window(c, id,
+                             XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
+                                 XCB_CONFIG_WINDOW_HEIGHT,
+                             values);
         xcb_flush(c);
         return;
     }
-    if (!keepSize) window->resize(QSize(int(outer.width() / ratio), int(outer.height() / ratio)));
+    window->resize(QSize(int(outer.width() / ratio), int(outer.height() / ratio)));
 #endif
 }
 
@@ -159,8 +158,8 @@ class FramePlacer : public QObject
 #endif
 {
 public:
-    FramePlacer(QWindow* window, QRect designedOuter, bool keepSize)
-        : QObject(window), target(window), designed(designedOuter), keep(keepSize) {
+    FramePlacer(QWindow* window, QRect designedOuter)
+        : QObject(window), target(window), designed(designedOuter) {
         setObjectName(name);
         window->installEventFilter(this);
     }
@@ -200,13 +199,12 @@ public:
 
 private:
     void place() {
-        putOuter(target, inDevicePixels(designed, target->devicePixelRatio()), keep);
+        putOuter(target, inDevicePixels(designed, target->devicePixelRatio()));
     }
 
     static constexpr int frameTellingTime = 2000; // [ms] after the first exposure
     QWindow* target;
     QRect designed; // [design pixels]
-    bool keep;
 };
 
 /// The window's native window, made now if need be, so it can be placed when it first shows.
@@ -232,9 +230,9 @@ void placeOuterRect(QWidget* window, const QRect& designedOuter) {
         delete earlier;
 #ifdef _WIN32
     // Windows frames a window when it is made: its outer rectangle can be set at once.
-    putOuter(native, inDevicePixels(designedOuter, native->devicePixelRatio()), false);
+    putOuter(native, inDevicePixels(designedOuter, native->devicePixelRatio()));
 #endif
-    new FramePlacer(native, designedOuter, false);
+    new FramePlacer(native, designedOuter);
 }
 
 } // namespace vimbrel

@@ -200,23 +200,25 @@ private slots:
         const QRect around = QRectF(QPointF(want.left, want.top), QPointF(want.right, want.bottom))
                                  .toAlignedRect()
                                  .adjusted(-40, -40, 40, 40);
+        // Within 2 px: the sphere's 15 slices cut a little off the outline. The screen shows
+        // the frame once the X server has it: wait for it, with a bound.
+        auto near = [&want](const Box& b) {
+            return !b.empty() && std::abs(b.left - want.left) <= 2 &&
+                   std::abs(b.right - want.right) <= 2 && std::abs(b.top - want.top) <= 2 &&
+                   std::abs(b.bottom - want.bottom) <= 2;
+        };
         Box shown;
-        QImage image;
-        QVERIFY(QTest::qWaitFor(
+        const bool placed = QTest::qWaitFor(
             [&] {
-                image = view().screen()->grabWindow(view().winId()).toImage();
+                const QImage image = view().screen()->grabWindow(view().winId()).toImage();
                 shown = pixelsOf(image.copy(around), isBallColour);
-                return !shown.empty();
+                shown.left += around.left(), shown.right += around.left();
+                shown.top += around.top(), shown.bottom += around.top();
+                return near(shown);
             },
-            5000));
-        shown.left += around.left(), shown.right += around.left();
-        shown.top += around.top(), shown.bottom += around.top();
-        // Within 2 px: the sphere's 15 slices cut a little off the outline.
-        QVERIFY2(std::abs(shown.left - want.left) <= 2 && std::abs(shown.right - want.right) <= 2 &&
-                     std::abs(shown.top - want.top) <= 2 &&
-                     std::abs(shown.bottom - want.bottom) <= 2,
-                 qPrintable(QString("the ball shows at %1, the design puts it at %2")
-                                .arg(shown.text(), want.text())));
+            5000);
+        QVERIFY2(placed, qPrintable(QString("the ball shows at %1, the design puts it at %2")
+                                        .arg(shown.text(), want.text())));
     }
 
     // The view keeps the twelve reals the control side hands it, each in its place.

@@ -122,6 +122,26 @@ private slots:
         qInfo("%d texts; lowest contrast %.2f to 1 (%s)", int(areas.size()), lowest,
               qPrintable(lowestName));
     }
+
+    // The slider's end marks are what a user needs to see of it (no text says where Thud and
+    // Bouncy lie): at least 3 to 1 against the panel, WCAG's rule for what is not text.
+    void sliderMarksSeen() {
+        QSlider* slider = form().TrackBar1;
+        const QImage rendered = slider->grab().toImage();
+        const qreal ratio = rendered.devicePixelRatio();
+        const int w = rendered.width(), h = rendered.height();
+        const int markRows = qRound(4 * ratio), end = w / 5;
+        const struct {
+            const char* which;
+            QRect area;
+        } marks[] = {{"the low end's mark", QRect(0, h - markRows, end, markRows)},
+                     {"the high end's mark", QRect(w - end, h - markRows, end, markRows)}};
+        for (const auto& m : marks) {
+            const double c = textContrast(rendered, m.area);
+            QVERIFY2(c >= 3, qPrintable(QString("%1: %2 to 1").arg(m.which).arg(c, 0, 'f', 2)));
+            qInfo("%s: %.2f to 1", m.which, c);
+        }
+    }
 };
 
 int main(int argc, char** argv) {

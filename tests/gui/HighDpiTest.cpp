@@ -125,7 +125,9 @@ private slots:
 
     void pictureScalesWithTheScreen() {
         const qreal ratio = view().devicePixelRatio();
-        QCOMPARE(view().viewportSize(), QSize(qRound(802 * ratio), qRound(490 * ratio)));
+        // The designed 1002 x 613 scaled and rounded once.
+        QCOMPARE(view().viewportSize(),
+                 QSize(qRound(1002 * designScale * ratio), qRound(613 * designScale * ratio)));
         const QImage frame = view().grabFrame();
         QCOMPARE(frame.size(), view().size() * ratio);
         for (int camera : {0, 1, 2}) {

@@ -18,13 +18,15 @@ private slots:
         QVERIFY(Form2->isVisible());
         QVERIFY(QTest::qWaitForWindowActive(Form2));
         QCOMPARE(Form2->windowTitle(), QStringLiteral("Vimbrel  Help"));
-        const QPoint place = Form2->pos();
+        QString why;
+        QVERIFY2(outerAsDesigned(Form2, helpDesigned, why), qPrintable(why));
+        const QRect place = outerFrame(Form2);
         QTest::mouseClick(Form2->Button1, Qt::LeftButton);
         QVERIFY(!Form2->isVisible());
         QVERIFY(activate(&view()));
         QTest::keyClick(&view(), Qt::Key_F1);
         QVERIFY(Form2->isVisible());
-        QCOMPARE(Form2->pos(), place);
+        QTRY_COMPARE(outerFrame(Form2), place);
     }
 
     void secondF1LeavesACoveredHelpCovered() {
