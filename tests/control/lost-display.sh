@@ -13,13 +13,28 @@ stop_servers() {
     vimbrel_stop "$pid"
     vimbrel_stop "$xvfb"
 }
-# An X server on a display number it chose itself, free of other servers' sockets and locks.
+# An X server of its own. Displays from 700 on: a server killed outright leaves its lock and
+# socket behind, and the servers that pick the first free display (-displayfd, xvfb-run -a)
+# must not race for them. The next free number after the last one used; it is ours once
+# the server answers and is still running.
+next_display=$((700 + $$ % 200))
 start_x() {
-    rm -f "$dir/display"
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$dir/display" 2>/dev/null &
-    xvfb=$!
-    vimbrel_wait 10 test -s "$dir/display" || { echo "no X server could be started"; exit 1; }
-    export DISPLAY=":$(head -n 1 "$dir/display")"
+    local n tries
+    for ((tries = 0; tries < 50; tries++)); do
+        n=$next_display
+        next_display=$((next_display + 1))
+        # A lock whose server is gone is taken over by the next server; a live one is not ours.
+        if [ -e "/tmp/.X$n-lock" ] && kill -0 "$(tr -d ' ' <"/tmp/.X$n-lock")" 2>/dev/null; then continue; fi
+        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
+        xvfb=$!
+        if vimbrel_wait 10 xdpyinfo -display ":$n" && kill -0 "$xvfb" 2>/dev/null; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+        vimbrel_stop "$xvfb"
+    done
+    echo "no X server could be started"
+    exit 1
 }
 expected_line="vimbrel: the display went away (its X server or the desktop session ended), so the program ends."
 
@@ -77,7 +92,5 @@ for row in "${cases[@]}"; do
     fi
     vimbrel_stop "$xvfb"
     xvfb=""
-    # A server killed outright leaves its socket and lock behind.
-    [ "$what" = "the X server killed" ] && rm -f "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock"
 done
 exit "$failed"

@@ -216,15 +216,19 @@ private slots:
         };
         const Bytes start(sound.begin(), sound.begin() + 400);
 
-        form().ComboBox2->selectItem(0); // 1 ft: the first bounce after some 25 ticks
+        form().ComboBox2->selectItem(3); // 10 ft: the first bounce after some 80 ticks
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         std::size_t startAt = std::string::npos;
         QTRY_VERIFY_WITH_TIMEOUT((startAt = endOfFirst(output(), start)) != std::string::npos,
                                  10000);
-        QTest::mouseClick(form().Button1, Qt::LeftButton); // Stop: the sound goes on
-        QTest::mouseClick(form().Button1, Qt::LeftButton); // Go: the open ends it
-        QTest::mouseClick(form().Button1, Qt::LeftButton); // Stop before the next bounce
+        // Stop, if the run is still going (the sound goes on), then Go: the new run's open
+        // ends it. Then Stop before that run's first bounce.
+        if (running()) QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(!running());
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QVERIFY(running());
+        QTest::mouseClick(form().Button1, Qt::LeftButton);
         QVERIFY(!running());
         // Long enough for the whole sound, had it gone on, and a write buffer more.
         QTRY_VERIFY_WITH_TIMEOUT(output().size() >= startAt + sound.size() + 8192, 10000);
