@@ -16,8 +16,9 @@ stop_servers() {
 # An X server of its own. Displays from 700 on: a server killed outright leaves its lock and
 # socket behind, and the servers that pick the first free display (-displayfd, xvfb-run -a)
 # must not race for them. The next free number after the last one used; it is ours once
-# the server answers and is still running.
+# its lock names our server and the server answers.
 next_display=$((700 + $$ % 200))
+ours() { [ "$(tr -d ' ' <"/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb" ]; }
 start_x() {
     local n tries
     for ((tries = 0; tries < 50; tries++)); do
@@ -27,7 +28,8 @@ start_x() {
         if [ -e "/tmp/.X$n-lock" ] && kill -0 "$(tr -d ' ' <"/tmp/.X$n-lock")" 2>/dev/null; then continue; fi
         Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
         xvfb=$!
-        if vimbrel_wait 10 xdpyinfo -display ":$n" && kill -0 "$xvfb" 2>/dev/null; then
+        # Ours: its lock names our server, which answers.
+        if vimbrel_wait 10 ours "$n" && vimbrel_wait 10 xdpyinfo -display ":$n"; then
             export DISPLAY=":$n"
             return 0
         fi
