@@ -51,14 +51,23 @@ cases=(
 failed=0
 for row in "${cases[@]}"; do
     IFS='|' read -r what during want <<<"$row"
-    rm -f "$dir/played.raw"
-    start_x
     mkdir -p "$dir/run"
     cp "$sound" "$dir/run/bounce.wav"
-    (cd "$dir/run" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/played.raw" \
-        QT_QPA_PLATFORM=xcb exec "$program") 2>"$dir/said" &
-    pid=$!
-    control=$(vimbrel_wait_for_window "Vimbrel in variable gravity" 20) || { cat "$dir/said"; exit 1; }
+    # Where other tests start and kill X servers side by side, a program can now and then
+    # not reach a server that just answered; that is no part of this test: once more, said.
+    for attempt in 1 2; do
+        rm -f "$dir/played.raw"
+        start_x
+        (cd "$dir/run" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/played.raw" \
+            QT_QPA_PLATFORM=xcb exec "$program") 2>"$dir/said" &
+        pid=$!
+        if control=$(vimbrel_wait_for_window "Vimbrel in variable gravity" 20); then break; fi
+        echo "$what during $during: the program did not start on $DISPLAY (attempt $attempt):"
+        cat "$dir/said"
+        vimbrel_stop "$pid"
+        vimbrel_stop "$xvfb"
+        [ "$attempt" -eq 1 ] || exit 1
+    done
     vimbrel_wait_for_window "^Graphics$" 20 >/dev/null
     if [ "$during" = "a run with Sound" ]; then
         # From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.
