@@ -217,7 +217,7 @@ void TForm1::FormCreate(QObject*) {
 void TForm1::FormDestroy(QObject*) {}
 
 void TForm1::Button1Click(QObject*) {
-    run->Button1Click();
+    run->goOrStop();
 }
 void TForm1::newGrav(QObject*) {
     run->restart();
@@ -226,11 +226,11 @@ void TForm1::newHt(QObject*) {
     run->restart();
 }
 void TForm1::Timer1Timer(QObject*) {
-    run->Timer1Timer();
+    run->tick();
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
-    run->cameraClick(RadioGroup1Items->checkedId());
+    run->setCamera(RadioGroup1Items->checkedId());
 }
 
 // The group reports a change of its selection as a click, so a change ticks twice.

@@ -37,9 +37,9 @@ void BallRun::startUp() {
     startUpBall();
 }
 
-void BallRun::cameraClick(int item) {
+void BallRun::setCamera(int item) {
     state.camMode = item;
-    Timer1Timer();
+    tick();
 }
 
 void BallRun::startUpBall() {
@@ -51,10 +51,10 @@ void BallRun::startUpBall() {
     state.ht = frame.ballZ * (1 / sceneUnitsPerFoot);
     state.startHt = 50;
     state.delayLeft = 0;
-    Timer1Timer();
+    tick();
 }
 
-void BallRun::Button1Click() {
+void BallRun::goOrStop() {
     if (host.timerEnabled()) {
         host.setTimerEnabled(false);
         host.setGoCaptions("Go", "F5=Go");
@@ -62,10 +62,10 @@ void BallRun::Button1Click() {
         return;
     }
     host.setGoCaptions("Stop", "F5=Stop");
-    Timer1Start();
+    startRun();
 }
 
-void BallRun::Timer1Start() {
+void BallRun::startRun() {
     host.setTimerInterval(tickInterval);
     state.camMode = host.cameraIndex();
     state.soundOn = host.soundChecked();
@@ -98,20 +98,16 @@ void BallRun::Timer1Start() {
     frame.ballY = 50;
     state.launchX = frame.ballX;
     state.delayLeft = 0;
-    Timer1Timer(); // shows the ball at its drop height; the timer is still disabled
+    tick(); // shows the ball at its drop height; the timer is still disabled
     state.delayLeft = state.startDelay;
     host.setTimerEnabled(true);
     if (state.soundOn) host.openSound("bounce.wav");
 }
 
 void BallRun::endRun() {
-    Timer1End();
-    if (state.soundOn) host.closeSound();
-}
-
-void BallRun::Timer1End() {
     host.setGoCaptions("Go", "F5=Go");
     host.setTimerEnabled(false);
+    if (state.soundOn) host.closeSound();
 }
 
 void BallRun::restart() {
@@ -119,10 +115,10 @@ void BallRun::restart() {
         host.setTimerEnabled(false);
         state.vel = 0;
     }
-    Button1Click();
+    goOrStop();
 }
 
-void BallRun::Timer1Timer() {
+void BallRun::tick() {
     try {
         if (state.delayLeft > 0) {
             if (host.timerEnabled()) state.delayLeft = state.delayLeft - 1;

@@ -36,7 +36,7 @@ public:
 
     // Start-up's settings of the controls. Like every change the program makes they raise
     // no change event, except the camera group's selection, which raises the group's click
-    // (BallRun::cameraClick) when it changes the selected item.
+    // (BallRun::setCamera) when it changes the selected item.
     virtual void selectCameraItem(int item) = 0;
     virtual void setBouncePosition(int position) = 0;
     virtual void selectGravityItem(int item) = 0;
@@ -76,13 +76,15 @@ public:
     BallRun(RunState& runState, FrameParams& viewFrame, RunHost& runHost)
         : state(runState), frame(viewFrame), host(runHost) {}
 
-    void Button1Click(); ///< Go/Stop toggle
-    void Timer1Start();  ///< run set-up; only while the timer is disabled
-    void Timer1End();    ///< end of a run that came to rest
-    void restart();      ///< newGrav and newHt: a change always starts a fresh run
-    void Timer1Timer();  ///< one tick
-    /// The camera group's click: the selected item becomes the camera, and a tick shows it.
-    void cameraClick(int item);
+    /// Go while no run is active starts one; Go during a run stops it and drops its speed.
+    void goOrStop();
+    /// A new gravity or height: whatever runs now, a fresh run starts.
+    void restart();
+    /// One step of the run: the hold, or the ball's fall, bounce or rise; then the readouts
+    /// and the frame.
+    void tick();
+    /// The camera chosen (a CameraItem) becomes the run's, and a tick shows it at once.
+    void setCamera(int item);
 
     /// Start-up once the view exists (startUpConstants came first): the Ground camera, whose
     /// click runs the first tick, the controls' start values, the presets, and the ball
@@ -91,9 +93,13 @@ public:
     void startUp();
 
 private:
+    /// Run set-up, only while no run is active: the settings read and normalised, the ball
+    /// at its drop height, the hold armed, the timer on, the sound opened.
+    void startRun();
     void startUpBall();
     void physicsStep();
-    /// The end of a run from inside the tick: Timer1End, then the sound closed.
+    /// The end of a run from inside the tick: the captions back to Go, the timer off, the
+    /// sound closed.
     void endRun();
     void writeReadouts();
 

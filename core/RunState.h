@@ -19,7 +19,7 @@ inline constexpr std::string_view metresCode = "M";
 
 /// The variables of a run, one instance for the whole program. All zero before start-up.
 struct RunState {
-    std::array<Real, gravityItemCount> gravTable{}; ///< gravity presets [g], by ComboBox1 item
+    std::array<Real, gravityItemCount> gravTable{}; ///< gravity presets [g], by gravity list item
     bool falling = false;                           ///< set while the ball descends
     Real grav;                                      ///< gravity of the run [ft/s^2]
     Real startHt;                                   ///< drop height [ft]

@@ -32,7 +32,7 @@ struct FakeHost : RunHost {
     /// costs what the core costs (and the log does not grow without end).
     bool recording = true;
     /// The camera group's click, as the toolkit raises it for a changed selection.
-    std::function<void(int)> cameraClicked;
+    std::function<void(int)> cameraChosen;
 
     bool timerEnabled() const override { return enabled; }
     void setTimerEnabled(bool on) override {
@@ -64,7 +64,7 @@ struct FakeHost : RunHost {
     void selectCameraItem(int item) override {
         if (item == camera) return; // choosing the selected item raises nothing
         camera = item;
-        if (cameraClicked) cameraClicked(item);
+        if (cameraChosen) cameraChosen(item);
     }
     void setBouncePosition(int position) override { bounce = position; }
     void selectGravityItem(int item) override {
@@ -125,7 +125,7 @@ struct StartedProgram {
     BallRun run{state, frame, host};
 
     StartedProgram() {
-        host.cameraClicked = [this](int item) { run.cameraClick(item); };
+        host.cameraChosen = [this](int item) { run.setCamera(item); };
         startUpConstants(state);
         run.startUp();
         host.log.clear();
@@ -134,10 +134,10 @@ struct StartedProgram {
 
     /// Presses Go and then delivers timer ticks as long as the run is active, up to `max`.
     int goAndTick(int max) {
-        run.Button1Click();
+        run.goOrStop();
         int ticks = 0;
         while (host.enabled && ticks < max) {
-            run.Timer1Timer();
+            run.tick();
             ++ticks;
         }
         return ticks;
