@@ -25,7 +25,7 @@ namespace vimbrel {
 
 namespace {
 
-/// The captions of the unit labels Label7, Label10 and Label11: as designed, then as the
+/// The captions of the unit labels Label7, Label10 and Label11: at start-up, then as the
 /// units switch writes them.
 struct UnitCaption {
     const char* designed;
@@ -159,7 +159,8 @@ void TForm1::loadDesign() {
     SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
     placeControl(SoundCheckBox, 676, 96, 69, 17);
 
-    // Tab order within each parent, as designed; the readouts are no tab stops.
+    // Tab order within each parent, by the controls' tab indexes; the readouts are no tab
+    // stops.
     setTabOrder(Button1, RadioGroup1Items->button(0));
     QWidget* order[] = {RadioGroup1Items->button(0),
                         RadioGroup1Items->button(1),

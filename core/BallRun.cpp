@@ -18,7 +18,8 @@ std::string heightReadout(double ht, std::string_view unitCode) {
     return fixedText(fromFeet(ht, unitCode), 9, 3);
 }
 
-// The speed is per tick [ft or m per tick] under a caption that says "per second": as designed.
+// The speed is shown per tick [ft or m per tick], the step the ball takes each tick, although
+// its caption says "per second": the readout shows the run's own number, unscaled.
 std::string velocityReadout(double vel, std::string_view unitCode) {
     return fixedText(fromFeet(vel, unitCode), 5, 3);
 }

@@ -38,7 +38,7 @@ struct RunState {
 
 /// The value of each gravity item, in g.
 extern const std::array<double, gravityItemCount> gravityPresets;
-/// The items of the gravity list, every blank as designed.
+/// The items of the gravity list, every blank kept: the list shows them as they are.
 extern const std::array<std::string_view, gravityItemCount> gravityItems;
 /// The items of the height list, numbers in the unit of measure.
 extern const std::array<std::string_view, heightItemCount> heightItems;
