@@ -30,11 +30,8 @@ void startUpConstants(RunState& s) {
 }
 
 void BallRun::startUp() {
-    host.selectCameraItem(cameraGround); // its click runs the first tick, on the zero state
-    host.setBouncePosition(70);
-    host.selectGravityItem(0);
-    host.selectHeightItem(10);
-    host.setSoundChecked(false);
+    // The Ground camera's click runs the first tick, on the zero state.
+    host.setStartValues({cameraGround, 70, 0, 10, false});
     startUpBall();
 }
 
@@ -68,32 +65,30 @@ void BallRun::goOrStop() {
 
 void BallRun::startRun() {
     host.setTimerInterval(tickInterval);
-    state.camMode = host.cameraIndex();
-    state.soundOn = host.soundChecked();
+    const RunHost::Settings in = host.settings();
+    state.camMode = in.camera;
+    state.soundOn = in.sound;
 
-    const int gravityIndex = host.gravityIndex();
-    if (gravityIndex >= 0 && gravityIndex < gravityItemCount)
-        state.grav = state.gravTable[gravityIndex];
+    if (in.gravityItem >= 0 && in.gravityItem < gravityItemCount)
+        state.grav = state.gravTable[in.gravityItem];
     else
-        state.grav = textToNumber(host.gravityText());
+        state.grav = textToNumber(in.gravityText);
     state.grav = state.grav * feetPerSecondSquaredPerG;
 
-    const int heightIndex = host.heightIndex();
-    state.startHt =
-        textToNumber(heightIndex >= 0 ? host.heightItemText(heightIndex) : host.heightText());
+    state.startHt = textToNumber(in.heightText);
     if (!(state.startHt >= 0)) state.startHt = 1;
     if (!isFeet(state.unitCode)) state.startHt = state.startHt * metresToFeet;
 
-    state.bounceFac = host.bouncePosition() * 0.01;
+    state.bounceFac = in.bounce * 0.01;
     if (state.bounceFac > 0.98) state.bounceFac = 0.98;
     if (state.bounceFac < 0) state.bounceFac = 0;
 
-    host.setGravityText(fixedText(state.grav * (1 / feetPerSecondSquaredPerG), 5, 3)); // in g
-    host.setHeightText(fixedText(fromFeet(state.startHt, state.unitCode), 9, 0));
+    host.setBoxTexts(fixedText(state.grav * (1 / feetPerSecondSquaredPerG), 5, 3), // in g
+                     fixedText(fromFeet(state.startHt, state.unitCode), 9, 0));
 
     state.falling = true;
     state.xStep = (1 - state.bounceFac) * 5 + 3;
-    state.velStep = state.grav / (1000.0 / host.timerInterval());
+    state.velStep = state.grav / (1000.0 / tickInterval);
     state.ht = state.startHt;
     frame.ballX = 0;
     frame.ballY = 50;
@@ -130,7 +125,7 @@ void BallRun::tick() {
         }
         writeReadouts();
         placeCamera(state, frame);
-        host.remoteFrame();
+        view.remoteFrame();
     } catch (const FloatOverflow&) {
         // Left running, the next tick would overflow again, every 10 ms: end the run first,
         // as a run that comes to rest ends, and drop its speed as a Stop does, or the next
@@ -168,8 +163,8 @@ void BallRun::physicsStep() {
 }
 
 void BallRun::writeReadouts() {
-    host.setHeightReadout(heightReadout(state.ht, state.unitCode));
-    host.setVelocityReadout(velocityReadout(state.vel, state.unitCode));
+    host.showReadouts(heightReadout(state.ht, state.unitCode),
+                      velocityReadout(state.vel, state.unitCode));
 }
 
 void placeCamera(const RunState& s, FrameParams& f) {

@@ -59,8 +59,7 @@ TEST_F(RunSetup, DefaultGo) {
     EXPECT_TRUE(host.enabled);
     EXPECT_EQ(host.interval, 10);
     // The set-up's own tick draws before the timer is enabled.
-    EXPECT_EQ(host.log,
-              (std::vector<std::string>{"gravity text", "height text", "frame", "enable"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"box texts", "frame", "enable"}));
 }
 
 TEST_F(RunSetup, StopKeepsTheBallAndZeroesTheSpeed) {

@@ -203,10 +203,9 @@ INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, OverflowDuringARun, testing::Bool());
 
 TEST_F(Tick, StartUpFirstTickIsAnApexAtHeightZero) {
     RunState fresh;
-    FrameParams f = FrameParams::atViewCreation();
     test::FakeHost h;
     h.enabled = true;
-    BallRun r(fresh, f, h);
+    BallRun r(fresh, h, h);
     startUpConstants(fresh);
     fresh.camMode = 1;
     r.tick();

@@ -81,7 +81,7 @@ bool sameBox(const Box& drawn, const Box& want) {
 
 /// Keeps the run active while no timer tick arrives, so a test delivers the ticks itself.
 void holdTheClock() {
-    form().Timer1.setInterval(24 * 3600 * 1000);
+    controls().Timer1.setInterval(24 * 3600 * 1000);
 }
 
 class CameraTest : public QObject {
@@ -91,7 +91,7 @@ private slots:
 
     void groupClickRunsOneTick() {
         const long frames = view().framesDrawn();
-        form().RadioGroup1Items->button(0)->click();
+        controls().RadioGroup1Items->button(0)->click();
         QCOMPARE(form().runState().camMode, 0);
         QCOMPARE(view().framesDrawn(), frames + 1);
         QCOMPARE(double(view().frame().eyeX), -75.0);
@@ -110,7 +110,7 @@ private slots:
     }
 
     void cameraChangeDuringARunAdvancesTheBall() {
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         holdTheClock();
         for (int i = 0; i < 5; ++i)
             form().Timer1Timer(nullptr);
@@ -132,9 +132,9 @@ private slots:
     void ballShowsWhereEachCameraPutsIt() {
         QFETCH(int, camera);
         QFETCH(int, ticks);
-        form().RadioGroup1Items->button(camera)->click();
+        controls().RadioGroup1Items->button(camera)->click();
         if (ticks) {
-            QTest::mouseClick(form().Button1, Qt::LeftButton);
+            QTest::mouseClick(controls().Button1, Qt::LeftButton);
             holdTheClock();
             for (int i = 0; i < ticks; ++i)
                 form().Timer1Timer(nullptr);
@@ -145,7 +145,7 @@ private slots:
 
     // The view keeps the twelve reals the control side hands it, each in its place.
     void viewStoresEveryFieldOfTheFrame() {
-        QTest::mouseClick(form().Button1, Qt::LeftButton); // the Ground camera, as at start-up
+        QTest::mouseClick(controls().Button1, Qt::LeftButton); // the Ground camera, as at start-up
         holdTheClock();
         for (int i = 0; i < 33; ++i)
             form().Timer1Timer(nullptr);
@@ -179,8 +179,8 @@ private slots:
         QFETCH(int, camera);
         QFETCH(int, ticks);
         QFETCH(bool, shadowShown);
-        form().RadioGroup1Items->button(camera)->click();
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        controls().RadioGroup1Items->button(camera)->click();
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         holdTheClock();
         for (int i = 0; i < ticks; ++i)
             form().Timer1Timer(nullptr);

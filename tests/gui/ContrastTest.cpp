@@ -104,7 +104,7 @@ private slots:
     }
     void everyTextReadable() {
         QFETCH(QString, window);
-        QWidget* w = window == "Form1" ? static_cast<QWidget*>(&form()) : Form2;
+        QWidget* w = window == "Form1" ? static_cast<QWidget*>(&form()) : &help();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QImage rendered = w->grab().toImage();

@@ -5,6 +5,7 @@
 #include "core/Scene.h"
 #include "help/Unit2.h"
 #include "support/ProcessStatus.h"
+#include "support/WindowAccess.h"
 #include "view/MainUnit.h"
 #include "widgets/EditCombo.h"
 
@@ -29,13 +30,6 @@
 
 namespace vimbrel::test {
 
-inline TForm1& form() {
-    return *Form1;
-}
-inline TFForm& view() {
-    return *FForm;
-}
-
 /// Makes a window active, as a click would; Xvfb has no window manager to do it.
 inline bool activate(QWidget* w) {
     w->activateWindow();
@@ -44,7 +38,7 @@ inline bool activate(QWidget* w) {
 }
 
 inline bool running() {
-    return form().Timer1.enabled();
+    return controls().Timer1.enabled();
 }
 
 /// Types into a box as a user does: focus, then one key at a time.
@@ -96,8 +90,8 @@ inline bool outerCornerAt(QWidget* w, QPoint corner) {
 /// Whether the view has its designed outer rectangle, as the X server and the toolkit have it:
 /// under a window manager it is put and sized by its frame once it is first exposed.
 inline bool viewPlaced() {
-    return outerCornerAt(FForm, QPoint(0, 0)) &&
-           FForm->frameGeometry().size() == QSize(qRound(1000 * 0.8), qRound(600 * 0.8));
+    return outerCornerAt(&view(), QPoint(0, 0)) &&
+           view().frameGeometry().size() == QSize(qRound(1000 * 0.8), qRound(600 * 0.8));
 }
 
 /// Resident memory of this process [KiB].
@@ -198,25 +192,25 @@ inline bool programUp(QString& why) {
     }
     startProgram();
     startUpFailedBefore() = true;
-    if (!QTest::qWaitForWindowExposed(Form1)) {
+    if (!QTest::qWaitForWindowExposed(&form())) {
         why = QStringLiteral("the control window was never exposed");
         return false;
     }
-    if (!QTest::qWaitForWindowExposed(FForm)) {
+    if (!QTest::qWaitForWindowExposed(&view())) {
         why = QStringLiteral("the view was never exposed");
         return false;
     }
     if (!QTest::qWaitFor(viewPlaced, 5000)) {
         why = QString("the view is not at its designed place: its outer rectangle is %1,%2 "
                       "%3x%4 (toolkit), %5,%6 %7x%8 (X server)")
-                  .arg(FForm->frameGeometry().x())
-                  .arg(FForm->frameGeometry().y())
-                  .arg(FForm->frameGeometry().width())
-                  .arg(FForm->frameGeometry().height())
-                  .arg(outerFrame(FForm).x())
-                  .arg(outerFrame(FForm).y())
-                  .arg(outerFrame(FForm).width())
-                  .arg(outerFrame(FForm).height());
+                  .arg(view().frameGeometry().x())
+                  .arg(view().frameGeometry().y())
+                  .arg(view().frameGeometry().width())
+                  .arg(view().frameGeometry().height())
+                  .arg(outerFrame(&view()).x())
+                  .arg(outerFrame(&view()).y())
+                  .arg(outerFrame(&view()).width())
+                  .arg(outerFrame(&view()).height());
         return false;
     }
     startUpFailedBefore() = false;
