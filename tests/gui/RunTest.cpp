@@ -216,7 +216,9 @@ private slots:
         };
         const Bytes start(sound.begin(), sound.begin() + 400);
 
-        controls().ComboBox2->selectItem(0); // 1 ft: the first bounce after some 25 ticks
+        // 100 ft: the first bounce after some 25 ticks, and the run goes on for seconds, so
+        // it is still going when the first bounce's sound shows in the output.
+        controls().ComboBox2->selectItem(12);
         controls().SoundCheckBox->setChecked(true);
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
         std::size_t startAt = std::string::npos;
