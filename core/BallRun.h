@@ -9,9 +9,9 @@ namespace vimbrel {
 
 /// What the run needs of the control window: its settings, its captions and readouts, its
 /// timer and its hidden sound player. The window implements it over real widgets, the tests
-/// over plain fields, the web page over its own page. Every call does one thing the run's
-/// order of effects depends on: when an error stops a handler, what was called is done and
-/// nothing after it is.
+/// over plain fields, the web page over its page's elements (and FrameView over its canvas).
+/// Every call does one thing the run's order of effects depends on: when an error stops a
+/// handler, what was called is done and nothing after it is.
 class RunHost {
 public:
     /// The controls a run start reads, all at once: reading them changes nothing.
