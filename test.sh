@@ -12,28 +12,73 @@
 #      prefix, and the installer installed and started there (scripts/windows.sh)
 # The window tests run on that Xvfb, again under openbox on X servers of their own, and under
 # a headless weston; one runs in de_DE.UTF-8.
-# With arguments, builds Release only and hands them to ctest:
+# With arguments, checks them, builds Release only, installs what the chosen tests need and
+# hands the arguments to ctest:
 #   ./test.sh -L nodisplay      one group (labels: nodisplay, window, desktop, package)
 #   ./test.sh -R '^gui_Run$'    one test
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
 source scripts/lib.sh
-vimbrel_install_deps "${vimbrel_test_packages[@]}" "${vimbrel_windows_packages[@]}"
-vimbrel_install_deps --no-install-recommends "${vimbrel_test_packages_bare[@]}"
-[ -n "${VIMBREL_WATCH:-}" ] || vimbrel_rerun_under_xvfb --always "$0" "$@"
-vimbrel_generate_locale de_DE.UTF-8
+
+usage() {
+    echo "test.sh: $1" >&2
+    echo "usage: ./test.sh [-L LABEL] [-LE LABEL] [-R REGEX] [-E REGEX] [-j N] [other ctest options]" >&2
+    echo "labels: ${vimbrel_test_labels[*]}" >&2
+    exit 2
+}
+# Before anything is installed or built: options ctest takes, and labels that name a group.
+check_arguments() {
+    while [ $# -gt 0 ]; do
+        case "$1" in
+        -L | -LE | --label-regex | --label-exclude)
+            [ $# -ge 2 ] || usage "$1 needs a label"
+            printf '%s\n' "${vimbrel_test_labels[@]}" | grep -Eq -- "$2" ||
+                usage "no group of tests has a label that matches '$2'"
+            shift 2
+            ;;
+        -R | -E | --tests-regex | --exclude-regex | -j | --parallel | --repeat | --timeout | -I | --tests-information)
+            [ $# -ge 2 ] || usage "$1 needs a value"
+            shift 2
+            ;;
+        -j* | -V | -VV | --verbose | --extra-verbose | --output-on-failure | -N | --show-only | --stop-on-failure | --rerun-failed | -Q | --quiet)
+            shift
+            ;;
+        *) usage "unknown argument '$1'" ;;
+        esac
+    done
+}
+# The labels of the tests the arguments choose, once the build tree is configured.
+chosen_labels() {
+    local label
+    for label in "${vimbrel_test_labels[@]}"; do
+        (cd build && ctest -N "$@" -L "^$label\$" | grep -q '^Total Tests: [1-9]') && echo "$label"
+    done
+    return 0
+}
+
 werror=OFF
 [ -n "${CI:-}" ] && werror=ON
 jobs=$(nproc)
+
+if [ $# -gt 0 ]; then
+    [ -n "${VIMBREL_XVFB:-}" ] || check_arguments "$@"
+    vimbrel_install_deps
+    [ -n "${VIMBREL_WATCH:-}" ] || vimbrel_rerun_under_xvfb --always "$0" "$@"
+    cmake --preset release -DVIMBREL_WERROR="$werror"
+    cmake --build --preset release
+    mapfile -t labels < <(chosen_labels "$@")
+    [ ${#labels[@]} -eq 0 ] || vimbrel_install_test_deps "${labels[@]}"
+else
+    vimbrel_install_deps "${vimbrel_full_run_packages[@]}" "${vimbrel_windows_packages[@]}"
+    vimbrel_install_test_deps "${vimbrel_test_labels[@]}"
+    [ -n "${VIMBREL_WATCH:-}" ] || vimbrel_rerun_under_xvfb --always "$0" "$@"
+fi
 if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
     export XDG_RUNTIME_DIR="$PWD/build/runtime"
     mkdir -p -m 0700 "$XDG_RUNTIME_DIR"
 fi
-
 if [ $# -gt 0 ]; then
-    cmake --preset release -DVIMBREL_WERROR="$werror"
-    cmake --build --preset release
     cd build
     exec ctest --output-on-failure -j "$jobs" "$@"
 fi
@@ -41,6 +86,7 @@ fi
 echo "== clang-format"
 scripts/check-style.sh format
 
+echo "== building: Release, the sanitizers' and the fuzzers' trees, the package's tree"
 # The three configurations of CMakePresets.json, and the packaging recipe's own tree.
 for preset in release asan fuzz; do
     cmake --preset "$preset" -DVIMBREL_WERROR="$werror"

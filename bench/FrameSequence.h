@@ -15,10 +15,10 @@ inline std::vector<FrameParams> frameSequence(std::size_t count) {
     while (frames.size() < count) {
         p.host.log.clear();
         p.host.camera = (p.host.camera + 1) % 3;
-        p.run.Button1Click();
+        p.run.goOrStop();
         frames.push_back(p.frame);
         while (p.host.enabled) {
-            p.run.Timer1Timer();
+            p.run.tick();
             frames.push_back(p.frame);
         }
     }

@@ -6,6 +6,7 @@
 #include "Stats.h"
 #include "support/ProcessStatus.h"
 #include "support/StallMeter.h"
+#include "support/WindowAccess.h"
 
 #include "control/Program.h"
 #include "control/Unit1.h"
@@ -30,6 +31,7 @@
 #include <sys/wait.h>
 
 using namespace vimbrel;
+using namespace vimbrel::test;
 using bench::counting;
 using bench::mallocCount;
 using bench::newCount;
@@ -51,15 +53,15 @@ void runLoop(int ms) {
 
 void startAndWait() {
     startProgram();
-    (void)QTest::qWaitForWindowExposed(Form1);
-    (void)QTest::qWaitForWindowExposed(FForm);
+    (void)QTest::qWaitForWindowExposed(&form());
+    (void)QTest::qWaitForWindowExposed(&view());
     runLoop(200);
 }
 
 /// A zero-gravity run lasts until stopped, as a user would start it: typing 0 g.
 void startEndlessRun() {
-    Form1->ComboBox1->setText(QStringLiteral("0"));
-    emit Form1->ComboBox1->lineEdit()->textEdited(QStringLiteral("0"));
+    controls().ComboBox1->setText(QStringLiteral("0"));
+    emit controls().ComboBox1->lineEdit()->textEdited(QStringLiteral("0"));
 }
 
 int frames(int count) {
@@ -68,8 +70,8 @@ int frames(int count) {
     std::vector<double> times;
     times.reserve(count);
     for (int warm = 0; warm < 50; ++warm) {
-        FForm->frame() = sequence[warm];
-        FForm->remoteFrame();
+        view().frame() = sequence[warm];
+        view().remoteFrame();
     }
     long news = 0, mallocs = 0;
     for (const FrameParams& f : sequence) {
@@ -77,8 +79,8 @@ int frames(int count) {
         mallocCount = 0;
         const auto t0 = Clock::now();
         counting = true;
-        FForm->frame() = f; // as the control side writes it in place
-        FForm->remoteFrame();
+        view().frame() = f; // as the control side writes it in place
+        view().remoteFrame();
         counting = false;
         times.push_back(ms(Clock::now() - t0));
         news += newCount;
@@ -102,7 +104,7 @@ int pace(int seconds) {
         }
     } stamp;
     stamp.ticks.reserve(seconds * 200);
-    Form1->Timer1.timer.installEventFilter(&stamp);
+    controls().Timer1.watchEvents(&stamp);
     std::vector<Clock::time_point>& ticks = stamp.ticks;
     startEndlessRun();
     runLoop(seconds * 1000);
@@ -142,15 +144,15 @@ int memory(int seconds) {
 /// sound; the longest stall of the event loop in each pair. Needs a sound server.
 int stalls(int pairs) {
     startAndWait();
-    Form1->SoundCheckBox->setChecked(true);
+    controls().SoundCheckBox->setChecked(true);
     test::StallMeter meter;
     std::vector<double> longest;
     const auto t0 = Clock::now();
     for (int i = 0; i < pairs; ++i) {
         meter.restart();
-        Form1->Button1->click(); // Go
-        runLoop(300);            // the first bounce comes about 200 ms after Go
-        Form1->Button1->click(); // Stop
+        controls().Button1->click(); // Go
+        runLoop(300);                // the first bounce comes about 200 ms after Go
+        controls().Button1->click(); // Stop
         runLoop(50);
         longest.push_back(meter.longestMs());
     }
@@ -171,8 +173,8 @@ int startupChild() {
     };
     startProgram();
     const double endOfStartUp = since(Clock::now());
-    (void)QTest::qWaitFor([] { return FForm->firstPresented() != Clock::time_point{}; }, 5000);
-    std::printf("%.3f %.3f\n", since(FForm->firstPresented()), endOfStartUp);
+    (void)QTest::qWaitFor([] { return view().firstPresented() != Clock::time_point{}; }, 5000);
+    std::printf("%.3f %.3f\n", since(view().firstPresented()), endOfStartUp);
     std::fflush(stdout);
     std::_Exit(0);
 }

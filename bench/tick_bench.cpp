@@ -10,10 +10,10 @@ using namespace vimbrel;
 static void TickLogic(benchmark::State& st) {
     test::StartedProgram p;
     p.host.recording = false;
-    p.run.Button1Click();
+    p.run.goOrStop();
     for (auto _ : st) {
-        p.run.Timer1Timer();
-        if (!p.host.enabled) p.run.Button1Click(); // a run lasts 86 ticks; start the next
+        p.run.tick();
+        if (!p.host.enabled) p.run.goOrStop(); // a run lasts 86 ticks; start the next
         benchmark::DoNotOptimize(p.frame);
     }
 }

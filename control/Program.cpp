@@ -12,10 +12,6 @@
 
 namespace vimbrel {
 
-TForm1* Form1 = nullptr;
-TFForm* FForm = nullptr;
-TForm2* Form2 = nullptr;
-
 namespace {
 
 bool programAlive = false;
@@ -42,23 +38,23 @@ Program::Program() {
     QApplication::setQuitOnLastWindowClosed(false); // closing the control window is Exit
     QApplication::setWindowIcon(programIcon());
     programAlive = true;
-    controlWindow = std::make_unique<TForm1>();
-    Form1 = controlWindow.get();
-    FForm = Form1->viewWindow();
-    helpWindow = std::make_unique<TForm2>();
-    Form2 = helpWindow.get();
+    Form1 = std::make_unique<TForm1>();
+    Form2 = std::make_unique<TForm2>();
+    Form1->setHelpWindow(Form2.get());
     Form1->show();
 }
 
 Program::~Program() {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
-    helpWindow.reset();
-    Form2 = nullptr;
-    controlWindow.reset(); // with it the view and the sound player
-    Form1 = nullptr;
-    FForm = nullptr;
+    Form1->setHelpWindow(nullptr);
+    Form2.reset();
+    Form1.reset(); // with it the view and the sound player
     programAlive = false;
+}
+
+TFForm& Program::viewWindow() const {
+    return *Form1->viewWindow();
 }
 
 namespace {
@@ -74,6 +70,10 @@ void startProgram() {
 
 void shutDownProgram() {
     current().reset();
+}
+
+Program* runningProgram() {
+    return current() ? &*current() : nullptr;
 }
 
 } // namespace vimbrel

@@ -7,11 +7,6 @@ class TForm1;
 class TForm2;
 class TFForm;
 
-// The program's windows, one of each, while a Program exists; null outside.
-extern TForm1* Form1; ///< the control window, the main window; it owns the view
-extern TFForm* FForm; ///< the 3D view
-extern TForm2* Form2; ///< the help window
-
 /// The program's windows from start-up to shutdown. The constructor is start-up after the
 /// toolkit: the title, the control window (which makes the view), the hidden help window,
 /// the control window shown. The destructor is shutdown: windows hidden, then the help and
@@ -29,9 +24,13 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
+    TForm1& controlWindow() const { return *Form1; }
+    TFForm& viewWindow() const;
+    TForm2& helpWindow() const { return *Form2; }
+
 private:
-    std::unique_ptr<TForm1> controlWindow;
-    std::unique_ptr<TForm2> helpWindow;
+    std::unique_ptr<TForm1> Form1; ///< the main window; it owns the view, FForm
+    std::unique_ptr<TForm2> Form2; ///< handed to the control window, which shows it
 };
 
 /// The line said when the process is ended while a Program exists.
@@ -42,5 +41,7 @@ constexpr const char* displayLostMessage =
 /// One Program at a time for tests and benchmarks, which start many in one process.
 void startProgram();
 void shutDownProgram();
+/// The one startProgram made; null before and after.
+Program* runningProgram();
 
 } // namespace vimbrel

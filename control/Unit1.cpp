@@ -25,7 +25,7 @@ namespace vimbrel {
 
 namespace {
 
-/// The captions of the unit labels Label7, Label10 and Label11: as designed, then as the
+/// The captions of the unit labels Label7, Label10 and Label11: at start-up, then as the
 /// units switch writes them.
 struct UnitCaption {
     const char* designed;
@@ -159,7 +159,8 @@ void TForm1::loadDesign() {
     SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
     placeControl(SoundCheckBox, 676, 96, 69, 17);
 
-    // Tab order within each parent, as designed; the readouts are no tab stops.
+    // Tab order within each parent, by the controls' tab indexes; the readouts are no tab
+    // stops.
     setTabOrder(Button1, RadioGroup1Items->button(0));
     QWidget* order[] = {RadioGroup1Items->button(0),
                         RadioGroup1Items->button(1),
@@ -185,7 +186,7 @@ void TForm1::wireEvents() {
     on(Button1, &QPushButton::clicked, &TForm1::Button1Click, Button1);
     on(ComboBox1, &EditCombo::changed, &TForm1::newGrav, ComboBox1);
     on(ComboBox2, &EditCombo::changed, &TForm1::newHt, ComboBox2);
-    on(&Timer1.timer, &QTimer::timeout, &TForm1::Timer1Timer, nullptr);
+    Timer1.onTick(this, [this] { guard([this] { Timer1Timer(nullptr); }); });
     on(Go, &QAction::triggered, &TForm1::Button1Click, Go);
     on(Top1, &QAction::triggered, &TForm1::TopClick, Top1);
     on(Bottom1, &QAction::triggered, &TForm1::gouundClick, Bottom1);
@@ -205,7 +206,7 @@ void TForm1::wireEvents() {
 void TForm1::FormCreate(QObject*) {
     startUpConstants(state);
     view = std::make_unique<TFForm>(nullptr);
-    run.emplace(state, view->frame(), static_cast<RunHost&>(*this));
+    run.emplace(state, *view, static_cast<RunHost&>(*this));
     // 1000 x 600 is the outer size, title bar and borders included.
     placeOuterRect(view.get(), QRect(0, 0, viewShownWidth, viewShownHeight));
     view->show();
@@ -216,7 +217,7 @@ void TForm1::FormCreate(QObject*) {
 void TForm1::FormDestroy(QObject*) {}
 
 void TForm1::Button1Click(QObject*) {
-    run->Button1Click();
+    run->goOrStop();
 }
 void TForm1::newGrav(QObject*) {
     run->restart();
@@ -225,17 +226,21 @@ void TForm1::newHt(QObject*) {
     run->restart();
 }
 void TForm1::Timer1Timer(QObject*) {
-    run->Timer1Timer();
+    run->tick();
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
-    run->cameraClick(RadioGroup1Items->checkedId());
+    run->setCamera(RadioGroup1Items->checkedId());
 }
 
 // The group reports a change of its selection as a click, so a change ticks twice.
 void TForm1::chooseCamera(int item) {
-    selectCameraItem(item);
+    selectCamera(item);
     RadioGroup1Click(RadioGroup1);
+}
+
+void TForm1::selectCamera(int item) {
+    RadioGroup1Items->button(item)->setChecked(true);
 }
 
 void TForm1::TopClick(QObject*) {
@@ -262,7 +267,7 @@ void TForm1::unClick(QObject*) {
 }
 
 void TForm1::Help(QObject*) {
-    if (Form2->isVisible()) return; // left as it is, covered or not
+    if (!Form2 || Form2->isVisible()) return; // left as it is, covered or not
     Form2->show();
     Form2->raise();
     Form2->activateWindow();
@@ -288,65 +293,34 @@ void TForm1::setGoCaptions(std::string_view button, std::string_view menuItem) {
     Go->setText(QString::fromLatin1(menuItem.data(), int(menuItem.size())));
 }
 
-int TForm1::cameraIndex() const {
-    return RadioGroup1Items->checkedId();
+RunHost::Settings TForm1::settings() const {
+    const int heightItem = ComboBox2->itemIndex();
+    return {RadioGroup1Items->checkedId(),
+            SoundCheckBox->isChecked(),
+            ComboBox1->itemIndex(),
+            ComboBox1->text().toStdString(),
+            (heightItem >= 0 ? ComboBox2->itemText(heightItem) : ComboBox2->text()).toStdString(),
+            TrackBar1->value()};
 }
-bool TForm1::soundChecked() const {
-    return SoundCheckBox->isChecked();
+void TForm1::setBoxTexts(const std::string& gravity, const std::string& height) {
+    ComboBox1->setText(QString::fromStdString(gravity));
+    ComboBox2->setText(QString::fromStdString(height));
 }
-int TForm1::gravityIndex() const {
-    return ComboBox1->itemIndex();
+void TForm1::setStartValues(const StartValues& v) {
+    selectCamera(v.camera); // raises the group's click
+    TrackBar1->setValue(v.bounce);
+    ComboBox1->selectItem(v.gravityItem);
+    ComboBox2->selectItem(v.heightItem);
+    SoundCheckBox->setChecked(v.sound);
 }
-std::string TForm1::gravityText() const {
-    return ComboBox1->text().toStdString();
-}
-int TForm1::heightIndex() const {
-    return ComboBox2->itemIndex();
-}
-std::string TForm1::heightItemText(int index) const {
-    return ComboBox2->itemText(index).toStdString();
-}
-std::string TForm1::heightText() const {
-    return ComboBox2->text().toStdString();
-}
-int TForm1::bouncePosition() const {
-    return TrackBar1->value();
-}
-void TForm1::selectCameraItem(int item) {
-    RadioGroup1Items->button(item)->setChecked(true); // raises the group's click
-}
-void TForm1::setBouncePosition(int position) {
-    TrackBar1->setValue(position);
-}
-void TForm1::selectGravityItem(int item) {
-    ComboBox1->selectItem(item);
-}
-void TForm1::selectHeightItem(int item) {
-    ComboBox2->selectItem(item);
-}
-void TForm1::setSoundChecked(bool on) {
-    SoundCheckBox->setChecked(on);
-}
-void TForm1::setGravityText(const std::string& text) {
-    ComboBox1->setText(QString::fromStdString(text));
-}
-void TForm1::setHeightText(const std::string& text) {
-    ComboBox2->setText(QString::fromStdString(text));
-}
-void TForm1::setHeightReadout(const std::string& text) {
-    Edit1->setText(QString::fromStdString(text));
-}
-void TForm1::setVelocityReadout(const std::string& text) {
-    Edit2->setText(QString::fromStdString(text));
+void TForm1::showReadouts(const std::string& height, const std::string& velocity) {
+    Edit1->setText(QString::fromStdString(height));
+    Edit2->setText(QString::fromStdString(velocity));
 }
 
 void TForm1::openSound(const std::string& fileName) {
     MediaPlayer1.setFileName(fileName);
     MediaPlayer1.open();
-}
-
-void TForm1::remoteFrame() {
-    view->remoteFrame();
 }
 
 } // namespace vimbrel

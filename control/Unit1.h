@@ -22,6 +22,7 @@ namespace vimbrel {
 
 class EditCombo;
 class TFForm;
+class TForm2;
 
 /// The control window: every setting of a run, Go/Stop, the readouts and the menu whose
 /// function keys act from every window of the program.
@@ -46,9 +47,17 @@ public:
     void Help(QObject* sender);
     void ExitClick(QObject* sender);
 
+    /// The help window, which F1 shows; the program hands it over once both exist.
+    void setHelpWindow(TForm2* help) { Form2 = help; }
+
     RunState& runState() { return state; }
     TFForm* viewWindow() const { return view.get(); }
-    BallRun& ballRun() { return *run; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend struct TestAccess; // the tests' one way in to the controls
 
     // Controls, by their designed names.
     QPushButton* Button1 = nullptr;
@@ -72,46 +81,30 @@ public:
             *Exit1 = nullptr;
     QList<QAction*> menuItems; ///< all twelve, blanks included, in order
 
-protected:
-    void closeEvent(QCloseEvent* event) override;
-
-private:
     void loadDesign();
     void wireEvents();
     void chooseCamera(int item); ///< the menu's camera items
+    /// Checks the camera item; a change of the checked item raises the group's click.
+    void selectCamera(int item);
 
     // RunHost
     bool timerEnabled() const override { return Timer1.enabled(); }
     void setTimerEnabled(bool on) override { Timer1.setEnabled(on); }
-    int timerInterval() const override { return Timer1.interval(); }
     void setTimerInterval(int ms) override { Timer1.setInterval(ms); }
     void setGoCaptions(std::string_view button, std::string_view menuItem) override;
-    int cameraIndex() const override;
-    bool soundChecked() const override;
-    int gravityIndex() const override;
-    std::string gravityText() const override;
-    int heightIndex() const override;
-    std::string heightItemText(int index) const override;
-    std::string heightText() const override;
-    int bouncePosition() const override;
-    void selectCameraItem(int item) override;
-    void setBouncePosition(int position) override;
-    void selectGravityItem(int item) override;
-    void selectHeightItem(int item) override;
-    void setSoundChecked(bool on) override;
-    void setGravityText(const std::string& text) override;
-    void setHeightText(const std::string& text) override;
-    void setHeightReadout(const std::string& text) override;
-    void setVelocityReadout(const std::string& text) override;
+    Settings settings() const override;
+    void setBoxTexts(const std::string& gravity, const std::string& height) override;
+    void setStartValues(const StartValues& values) override;
+    void showReadouts(const std::string& height, const std::string& velocity) override;
     void openSound(const std::string& fileName) override;
     void playSound() override { MediaPlayer1.play(); }
     void closeSound() override { MediaPlayer1.close(); }
-    void remoteFrame() override;
 
     RunState state;
     // FForm: owned, not parented, so it neither stacks above this window nor hides its menu.
     std::unique_ptr<TFForm> view;
     std::optional<BallRun> run; // made once the view holds the frame
+    TForm2* Form2 = nullptr;    // owned by the program
 };
 
 } // namespace vimbrel

@@ -18,7 +18,8 @@ std::string heightReadout(double ht, std::string_view unitCode) {
     return fixedText(fromFeet(ht, unitCode), 9, 3);
 }
 
-// The speed is per tick [ft or m per tick] under a caption that says "per second": as designed.
+// The speed is shown per tick [ft or m per tick], the step the ball takes each tick, although
+// its caption says "per second": the readout shows the run's own number, unscaled.
 std::string velocityReadout(double vel, std::string_view unitCode) {
     return fixedText(fromFeet(vel, unitCode), 5, 3);
 }
@@ -29,17 +30,14 @@ void startUpConstants(RunState& s) {
 }
 
 void BallRun::startUp() {
-    host.selectCameraItem(cameraGround); // its click runs the first tick, on the zero state
-    host.setBouncePosition(70);
-    host.selectGravityItem(0);
-    host.selectHeightItem(10);
-    host.setSoundChecked(false);
+    // The Ground camera's click runs the first tick, on the zero state.
+    host.setStartValues({cameraGround, 70, 0, 10, false});
     startUpBall();
 }
 
-void BallRun::cameraClick(int item) {
+void BallRun::setCamera(int item) {
     state.camMode = item;
-    Timer1Timer();
+    tick();
 }
 
 void BallRun::startUpBall() {
@@ -51,10 +49,10 @@ void BallRun::startUpBall() {
     state.ht = frame.ballZ * (1 / sceneUnitsPerFoot);
     state.startHt = 50;
     state.delayLeft = 0;
-    Timer1Timer();
+    tick();
 }
 
-void BallRun::Button1Click() {
+void BallRun::goOrStop() {
     if (host.timerEnabled()) {
         host.setTimerEnabled(false);
         host.setGoCaptions("Go", "F5=Go");
@@ -62,56 +60,50 @@ void BallRun::Button1Click() {
         return;
     }
     host.setGoCaptions("Stop", "F5=Stop");
-    Timer1Start();
+    startRun();
 }
 
-void BallRun::Timer1Start() {
+void BallRun::startRun() {
     host.setTimerInterval(tickInterval);
-    state.camMode = host.cameraIndex();
-    state.soundOn = host.soundChecked();
+    const RunHost::Settings in = host.settings();
+    state.camMode = in.camera;
+    state.soundOn = in.sound;
 
-    const int gravityIndex = host.gravityIndex();
-    if (gravityIndex >= 0 && gravityIndex < gravityItemCount)
-        state.grav = state.gravTable[gravityIndex];
+    if (in.gravityItem >= 0 && in.gravityItem < gravityItemCount)
+        state.grav = state.gravTable[in.gravityItem];
     else
-        state.grav = textToNumber(host.gravityText());
+        state.grav = textToNumber(in.gravityText);
     state.grav = state.grav * feetPerSecondSquaredPerG;
 
-    const int heightIndex = host.heightIndex();
-    state.startHt =
-        textToNumber(heightIndex >= 0 ? host.heightItemText(heightIndex) : host.heightText());
+    state.startHt = textToNumber(in.heightText);
     if (!(state.startHt >= 0)) state.startHt = 1;
     if (!isFeet(state.unitCode)) state.startHt = state.startHt * metresToFeet;
 
-    state.bounceFac = host.bouncePosition() * 0.01;
+    state.bounceFac = in.bounce * 0.01;
     if (state.bounceFac > 0.98) state.bounceFac = 0.98;
     if (state.bounceFac < 0) state.bounceFac = 0;
 
-    host.setGravityText(fixedText(state.grav * (1 / feetPerSecondSquaredPerG), 5, 3)); // in g
-    host.setHeightText(fixedText(fromFeet(state.startHt, state.unitCode), 9, 0));
+    host.setBoxTexts(fixedText(state.grav * (1 / feetPerSecondSquaredPerG), 5, 3), // in g
+                     fixedText(fromFeet(state.startHt, state.unitCode), 9, 0));
 
     state.falling = true;
     state.xStep = (1 - state.bounceFac) * 5 + 3;
-    state.velStep = state.grav / (1000.0 / host.timerInterval());
+    state.velStep = state.grav / (1000.0 / tickInterval);
     state.ht = state.startHt;
     frame.ballX = 0;
     frame.ballY = 50;
     state.launchX = frame.ballX;
     state.delayLeft = 0;
-    Timer1Timer(); // shows the ball at its drop height; the timer is still disabled
+    tick(); // shows the ball at its drop height; the timer is still disabled
     state.delayLeft = state.startDelay;
     host.setTimerEnabled(true);
     if (state.soundOn) host.openSound("bounce.wav");
 }
 
 void BallRun::endRun() {
-    Timer1End();
-    if (state.soundOn) host.closeSound();
-}
-
-void BallRun::Timer1End() {
     host.setGoCaptions("Go", "F5=Go");
     host.setTimerEnabled(false);
+    if (state.soundOn) host.closeSound();
 }
 
 void BallRun::restart() {
@@ -119,10 +111,10 @@ void BallRun::restart() {
         host.setTimerEnabled(false);
         state.vel = 0;
     }
-    Button1Click();
+    goOrStop();
 }
 
-void BallRun::Timer1Timer() {
+void BallRun::tick() {
     try {
         if (state.delayLeft > 0) {
             if (host.timerEnabled()) state.delayLeft = state.delayLeft - 1;
@@ -133,7 +125,7 @@ void BallRun::Timer1Timer() {
         }
         writeReadouts();
         placeCamera(state, frame);
-        host.remoteFrame();
+        view.remoteFrame();
     } catch (const FloatOverflow&) {
         // Left running, the next tick would overflow again, every 10 ms: end the run first,
         // as a run that comes to rest ends, and drop its speed as a Stop does, or the next
@@ -171,8 +163,8 @@ void BallRun::physicsStep() {
 }
 
 void BallRun::writeReadouts() {
-    host.setHeightReadout(heightReadout(state.ht, state.unitCode));
-    host.setVelocityReadout(velocityReadout(state.vel, state.unitCode));
+    host.showReadouts(heightReadout(state.ht, state.unitCode),
+                      velocityReadout(state.vel, state.unitCode));
 }
 
 void placeCamera(const RunState& s, FrameParams& f) {

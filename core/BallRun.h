@@ -7,54 +7,68 @@
 
 namespace vimbrel {
 
-/// What the run needs of the control window: its controls, its timer, its hidden sound
-/// player and its view. The window implements it over real widgets; tests over plain fields.
+/// What the run needs of the control window: its settings, its captions and readouts, its
+/// timer and its hidden sound player. The window implements it over real widgets, the tests
+/// over plain fields, the web page over its page's elements (and FrameView over its canvas).
+/// Every call does one thing the run's order of effects depends on: when an error stops a
+/// handler, what was called is done and nothing after it is.
 class RunHost {
 public:
+    /// The controls a run start reads, all at once: reading them changes nothing.
+    struct Settings {
+        int camera = -1;         ///< the camera group's selected item (a CameraItem); -1 none
+        bool sound = false;      ///< the Sound check box
+        int gravityItem = -1;    ///< the gravity list's selected item; -1 when one was typed
+        std::string gravityText; ///< the gravity box's text
+        /// The height list's selected item, or the height box's text when none is selected.
+        std::string heightText;
+        int bounce = 0; ///< the bounciness slider's position, 2 (Thud) to 100 (Bouncy)
+    };
+
+    /// Start-up's values of the controls. Like every change the program makes they raise no
+    /// change event, except the camera group's selection, which raises the group's click
+    /// (BallRun::setCamera) when it changes the selected item; they are set in this order.
+    struct StartValues {
+        int camera;
+        int bounce;
+        int gravityItem;
+        int heightItem;
+        bool sound;
+    };
+
     virtual ~RunHost() = default;
 
-    // Timer1: a run is active exactly while it is enabled.
+    /// The tick timer: a run is active exactly while it is enabled.
     virtual bool timerEnabled() const = 0;
     virtual void setTimerEnabled(bool on) = 0;
-    virtual int timerInterval() const = 0; ///< [ms]
     virtual void setTimerInterval(int ms) = 0;
 
-    /// Caption of Button1 and of the menu item Go.
+    /// The captions of the Go/Stop button and of the menu's Go item.
     virtual void setGoCaptions(std::string_view button, std::string_view menuItem) = 0;
 
-    // The settings a run start reads. An index below 0 means no item is selected.
-    virtual int cameraIndex() const = 0;
-    virtual bool soundChecked() const = 0;
-    virtual int gravityIndex() const = 0;
-    virtual std::string gravityText() const = 0;
-    virtual int heightIndex() const = 0;
-    virtual std::string heightItemText(int index) const = 0;
-    virtual std::string heightText() const = 0;
-    virtual int bouncePosition() const = 0;
-    virtual void setGravityText(const std::string& text) = 0;
-    virtual void setHeightText(const std::string& text) = 0;
+    virtual Settings settings() const = 0;
+    /// The gravity [g] and the height, normalised, written back into their boxes.
+    virtual void setBoxTexts(const std::string& gravity, const std::string& height) = 0;
+    virtual void setStartValues(const StartValues& values) = 0;
 
-    // Start-up's settings of the controls. Like every change the program makes they raise
-    // no change event, except the camera group's selection, which raises the group's click
-    // (BallRun::cameraClick) when it changes the selected item.
-    virtual void selectCameraItem(int item) = 0;
-    virtual void setBouncePosition(int position) = 0;
-    virtual void selectGravityItem(int item) = 0;
-    virtual void selectHeightItem(int item) = 0;
-    virtual void setSoundChecked(bool on) = 0;
+    /// The height and velocity readouts.
+    virtual void showReadouts(const std::string& height, const std::string& velocity) = 0;
 
-    // Edit1 and Edit2.
-    virtual void setHeightReadout(const std::string& text) = 0;
-    virtual void setVelocityReadout(const std::string& text) = 0;
-
-    // MediaPlayer1: open sets the file name and opens; play does not wait.
+    /// The bounce sound: open sets the file name and opens it; play does not wait.
     virtual void openSound(const std::string& fileName) = 0;
     virtual void playSound() = 0;
     virtual void closeSound() = 0;
+};
 
-    /// The view draws and presents its frame parameters, just written in place, before
-    /// returning.
+/// The view as the run sees it: it holds the frame parameters, which the run writes in place,
+/// and draws and presents them in remoteFrame before returning.
+class FrameView {
+public:
+    virtual FrameParams& frame() = 0;
     virtual void remoteFrame() = 0;
+
+protected:
+    ~FrameView() = default;
 };
 
 /// Tick interval of a run [ms].
@@ -73,16 +87,18 @@ constexpr double feetToMetres = 1 / metresToFeet;
 /// arises, so a failure leaves the earlier steps done.
 class BallRun {
 public:
-    BallRun(RunState& runState, FrameParams& viewFrame, RunHost& runHost)
-        : state(runState), frame(viewFrame), host(runHost) {}
+    BallRun(RunState& runState, FrameView& frameView, RunHost& runHost)
+        : state(runState), view(frameView), frame(frameView.frame()), host(runHost) {}
 
-    void Button1Click(); ///< Go/Stop toggle
-    void Timer1Start();  ///< run set-up; only while the timer is disabled
-    void Timer1End();    ///< end of a run that came to rest
-    void restart();      ///< newGrav and newHt: a change always starts a fresh run
-    void Timer1Timer();  ///< one tick
-    /// The camera group's click: the selected item becomes the camera, and a tick shows it.
-    void cameraClick(int item);
+    /// Go while no run is active starts one; Go during a run stops it and drops its speed.
+    void goOrStop();
+    /// A new gravity or height: whatever runs now, a fresh run starts.
+    void restart();
+    /// One step of the run: the hold, or the ball's fall, bounce or rise; then the readouts
+    /// and the frame.
+    void tick();
+    /// The camera chosen (a CameraItem) becomes the run's, and a tick shows it at once.
+    void setCamera(int item);
 
     /// Start-up once the view exists (startUpConstants came first): the Ground camera, whose
     /// click runs the first tick, the controls' start values, the presets, and the ball
@@ -91,13 +107,18 @@ public:
     void startUp();
 
 private:
+    /// Run set-up, only while no run is active: the settings read and normalised, the ball
+    /// at its drop height, the hold armed, the timer on, the sound opened.
+    void startRun();
     void startUpBall();
     void physicsStep();
-    /// The end of a run from inside the tick: Timer1End, then the sound closed.
+    /// The end of a run from inside the tick: the captions back to Go, the timer off, the
+    /// sound closed.
     void endRun();
     void writeReadouts();
 
     RunState& state;
+    FrameView& view;
     FrameParams& frame; ///< the view's
     RunHost& host;
 };

@@ -3,7 +3,7 @@
 
 namespace vimbrel {
 
-/// The twelve reals of one frame, in scene units (tenths of a foot), in their designed order.
+/// The twelve reals of one frame, in scene units (tenths of a foot), in this order.
 /// The view holds the one instance; the control side writes it in place and then calls the
 /// view's `remoteFrame`, which draws from it. Z is up; the ball travels along +X on the line
 /// Y = 50.

@@ -10,9 +10,10 @@ public:
     FloatOverflow() : std::runtime_error("Floating point overflow") {}
 };
 
-/// The program's real: a double whose every store checks the range of the original
-/// 48-bit reals. Arithmetic runs in double; only a store can raise the overflow, so no
-/// call site can forget the check.
+/// The program's real: a double whose every store checks a range of about 1.7e38 (2^127),
+/// beyond which a run's numbers mean nothing on screen and a store raises "Floating point
+/// overflow" instead of carrying infinities into the frame. Arithmetic runs in double; only
+/// a store can raise the overflow, so no call site can forget the check.
 class Real {
 public:
     /// Largest magnitude a real can hold; infinity and NaN are beyond it.

@@ -19,7 +19,7 @@ inline constexpr std::string_view metresCode = "M";
 
 /// The variables of a run, one instance for the whole program. All zero before start-up.
 struct RunState {
-    std::array<Real, gravityItemCount> gravTable{}; ///< gravity presets [g], by ComboBox1 item
+    std::array<Real, gravityItemCount> gravTable{}; ///< gravity presets [g], by gravity list item
     bool falling = false;                           ///< set while the ball descends
     Real grav;                                      ///< gravity of the run [ft/s^2]
     Real startHt;                                   ///< drop height [ft]
@@ -38,7 +38,7 @@ struct RunState {
 
 /// The value of each gravity item, in g.
 extern const std::array<double, gravityItemCount> gravityPresets;
-/// The items of the gravity list, every blank as designed.
+/// The items of the gravity list, every blank kept: the list shows them as they are.
 extern const std::array<std::string_view, gravityItemCount> gravityItems;
 /// The items of the height list, numbers in the unit of measure.
 extern const std::array<std::string_view, heightItemCount> heightItems;

@@ -59,7 +59,7 @@ TForm2::TForm2() {
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(designRect(0, -1, 969, 355));
     Panel2->setAccessibleName(QStringLiteral("Instructions"));
-    // The designed black text keeps its light page in every theme, a dark one included; the
+    // The black text keeps its light page in every theme, a dark one included; the
     // whole palette derives from the page colour, so the bevel suits it too.
     const QPalette page(QColor(0xf0, 0xf0, 0xf0));
     Panel2->setPalette(page);

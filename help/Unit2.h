@@ -15,6 +15,9 @@ public:
 
     void Button1Click(QObject* sender);
 
+private:
+    friend struct TestAccess; // the tests' one way in to the controls
+
     QFrame* Panel2 = nullptr; ///< the instructions
     QPushButton* Button1 = nullptr;
     QFrame* Panel1 = nullptr; ///< about the program

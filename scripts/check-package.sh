@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Checks the packaging recipe as the README gives it: a Release tree built for the program
-# alone (as ./run.sh builds it), then `cpack -G DEB -B package` in it, with the maintainer
+# Checks the packaging recipe as docs/DEVELOPING.md gives it: a Release tree built for the
+# program alone (as ./run.sh builds it), then `cpack -G DEB -B package` in it, with the maintainer
 # given at packaging time. Validates the desktop entry and the AppStream metadata, checks the
 # .deb with lintian (hardening included) and what it holds, unpacks it into a temporary
 # folder and starts that copy on the current display; then installs into a temporary prefix,

@@ -4,9 +4,12 @@
 # tests (build/windows), and packs the zip and the installer there:
 #   build/windows/vimbrel-VERSION-windows-x64.zip  and  ...-windows-x64.exe
 # The build runs its generators under Wine, which needs an X display: without one it brings
-# its own. Install the packages first (scripts/deps.sh: vimbrel_windows_packages).
+# its own. It installs what is missing of its packages first (scripts/deps.sh:
+# vimbrel_windows_packages).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/deps.sh
+vimbrel_install_deps "${vimbrel_windows_packages[@]}"
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
 fi

@@ -2,7 +2,6 @@
 #include <QWidget>
 
 #include <chrono>
-#include <cstdint>
 #include <memory>
 
 class QOpenGLContext;
@@ -10,15 +9,9 @@ class QWindow;
 
 namespace vimbrel {
 
-struct PixelFormatFlags;
-/// What the next window set-up asks for (double-buffered RGBA unless changed); each set-up
-/// puts it back.
-extern PixelFormatFlags requestFlags;
-
 /// A top-level window that is an OpenGL drawing surface. Qt owns its native window; it owns
-/// the context made on it and (where a format needs one, which here is never) a palette. A
-/// derived window calls createContext once while hidden, draws while the context is
-/// current, and ends each frame with presentFrame.
+/// the context made on it. A derived window calls createContext once while hidden, draws
+/// while the context is current, and ends each frame with presentFrame.
 class TCGForm : public QWidget {
     Q_OBJECT
 public:
@@ -46,10 +39,8 @@ protected:
     bool hasContext() const { return context != nullptr; }
 
 private:
-    // The design's dc and rc: the native surface and the context made on it.
-    QWindow* surface = nullptr;
+    QWindow* surface = nullptr;              // the native window the context draws on
     std::unique_ptr<QOpenGLContext> context; // null when creation failed, and once released
-    std::uintptr_t palette = 0;              // none on this binding
     std::chrono::steady_clock::time_point firstPresent{};
 };
 

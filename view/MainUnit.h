@@ -1,5 +1,5 @@
 #pragma once
-#include "core/FrameParams.h"
+#include "core/BallRun.h"
 #include "gl/SceneGl.h"
 #include "view/CgWindow.h"
 
@@ -13,7 +13,7 @@ namespace vimbrel {
 
 /// The 3D view: ground, lane, grid, ball and shadow, seen from the camera the control side
 /// moves. It draws one whole frame for each remoteFrame and each paint request.
-class TFForm : public TCGForm {
+class TFForm : public TCGForm, public FrameView {
     Q_OBJECT
 public:
     explicit TFForm(QWidget* owner);
@@ -22,12 +22,12 @@ public:
     void FormPaint(QObject* sender);
     /// Draws and presents the frame parameters as the control side has just written them,
     /// before returning.
-    void remoteFrame();
+    void remoteFrame() override;
     void setProj();
     void Nextframe();
 
     /// The frame parameters: one instance, written in place by the control side.
-    FrameParams& frame() { return frame_; }
+    FrameParams& frame() override { return frame_; }
     /// Frames drawn so far, by remoteFrame and by paint requests.
     long framesDrawn() const { return frames; }
     /// The viewport fixed at creation [device pixels].

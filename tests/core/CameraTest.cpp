@@ -61,10 +61,10 @@ TEST(GroundCamera, AimHeightTiers) {
 TEST(TopCamera, EyeStaysPutWhileTheAimFollows) {
     test::StartedProgram p;
     p.host.camera = 0;
-    p.run.Button1Click();
+    p.run.goOrStop();
     const double eyeX = p.frame.eyeX, eyeZ = p.frame.eyeZ;
     for (int i = 0; i < 40; ++i)
-        p.run.Timer1Timer();
+        p.run.tick();
     EXPECT_EQ(p.frame.eyeX, eyeX);
     EXPECT_EQ(p.frame.eyeZ, eyeZ);
     EXPECT_DOUBLE_EQ(p.frame.aimX, p.frame.ballX + 200);
@@ -105,9 +105,9 @@ TEST_P(CameraAlongARun, FrameFollowsTheFormulas) {
         p.host.heightItem = 20; // "2000"
         p.host.bounce = 98;
     }
-    p.run.Button1Click();
+    p.run.goOrStop();
     for (int i = 0; i < r.tick; ++i)
-        p.run.Timer1Timer();
+        p.run.tick();
     ASSERT_TRUE(p.host.enabled);
     const FrameParams& f = p.frame;
     const std::pair<double, double> fields[] = {

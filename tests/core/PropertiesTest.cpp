@@ -19,10 +19,10 @@ TEST_P(EveryPresetComesToRest, FromEveryHeight) {
             p.host.gravityItem = g;
             p.host.heightItem = h;
             p.host.bounce = bounce;
-            p.run.Button1Click();
+            p.run.goOrStop();
             long ticks = 0;
             while (p.host.enabled && ticks < limit) {
-                p.run.Timer1Timer();
+                p.run.tick();
                 ++ticks;
             }
             ASSERT_FALSE(p.host.enabled)

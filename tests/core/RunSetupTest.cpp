@@ -35,7 +35,7 @@ TEST_F(RunSetup, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
 }
 
 TEST_F(RunSetup, DefaultGo) {
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_EQ(state.grav, 32.0);
     EXPECT_EQ(state.startHt, 50.0);
     EXPECT_DOUBLE_EQ(state.bounceFac, 0.7);
@@ -59,8 +59,7 @@ TEST_F(RunSetup, DefaultGo) {
     EXPECT_TRUE(host.enabled);
     EXPECT_EQ(host.interval, 10);
     // The set-up's own tick draws before the timer is enabled.
-    EXPECT_EQ(host.log,
-              (std::vector<std::string>{"gravity text", "height text", "frame", "enable"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"box texts", "frame", "enable"}));
 }
 
 TEST_F(RunSetup, StopKeepsTheBallAndZeroesTheSpeed) {
@@ -69,7 +68,7 @@ TEST_F(RunSetup, StopKeepsTheBallAndZeroesTheSpeed) {
     const double ht = state.ht, ballX = frame.ballX;
     const std::string edit2 = host.edit2;
     const int frames = host.frames;
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(host.button, "Go");
     EXPECT_EQ(host.menuItem, "F5=Go");
@@ -78,7 +77,7 @@ TEST_F(RunSetup, StopKeepsTheBallAndZeroesTheSpeed) {
     EXPECT_EQ(frame.ballX, ballX);
     EXPECT_EQ(host.edit2, edit2) << "the readouts keep what the last tick showed";
     EXPECT_EQ(host.frames, frames);
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_EQ(state.ht, 50.0) << "a new run starts from the drop height";
     EXPECT_EQ(frame.ballX, 0.0);
 }
@@ -90,7 +89,7 @@ struct SliderCase {
 class Slider : public RunSetup, public testing::WithParamInterface<SliderCase> {};
 TEST_P(Slider, SetsBouncinessAndForwardStep) {
     host.bounce = GetParam().position;
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_DOUBLE_EQ(state.bounceFac, GetParam().bounceFac);
     EXPECT_DOUBLE_EQ(state.xStep, GetParam().xStep);
 }
@@ -107,7 +106,7 @@ struct GravityCase {
 class GravityPreset : public RunSetup, public testing::WithParamInterface<GravityCase> {};
 TEST_P(GravityPreset, IsThirtyTwoTimesTheEntry) {
     host.gravityItem = GetParam().item;
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_DOUBLE_EQ(state.grav, GetParam().grav);
     EXPECT_DOUBLE_EQ(state.velStep, GetParam().grav / 100);
     EXPECT_EQ(host.gravityBox, GetParam().boxText);
@@ -172,7 +171,7 @@ struct HeightCase {
 class HeightItem : public RunSetup, public testing::WithParamInterface<HeightCase> {};
 TEST_P(HeightItem, IsTheDropHeight) {
     host.heightItem = GetParam().item;
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_EQ(state.startHt, GetParam().startHt);
     EXPECT_EQ(state.ht, GetParam().startHt);
     EXPECT_EQ(frame.ballZ, GetParam().startHt * 10);
@@ -196,7 +195,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(RunSetup, MetricHeightItem) {
     state.unitCode = "M";
     host.heightItem = 3; // "10"
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_DOUBLE_EQ(state.startHt, 30.2);
     EXPECT_EQ(host.heightBox, "       10");
     EXPECT_EQ(host.edit1, "   10.000");
@@ -212,7 +211,7 @@ class TypedHeight : public RunSetup, public testing::WithParamInterface<TypedHei
 TEST_P(TypedHeight, IsReadFromTheText) {
     state.unitCode = GetParam().unit;
     host.typeHeight(GetParam().text);
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_DOUBLE_EQ(state.startHt, GetParam().startHt);
     EXPECT_EQ(host.heightBox, GetParam().boxText);
 }
@@ -227,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, TypedHeight,
 
 TEST_F(RunSetup, TypedGravityIsUsedOverThePresetOnceEdited) {
     host.typeGravity("35");
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_EQ(state.grav, 35.0 * 32);
     EXPECT_EQ(host.gravityBox, "35.000");
 }
@@ -237,7 +236,7 @@ TEST_F(RunSetup, TypedGravityIsUsedOverThePresetOnceEdited) {
 TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsBeforeTheHeightIsRead) {
     host.typeGravity("1e37");
     state.soundOn = true;
-    EXPECT_THROW(run.Button1Click(), FloatOverflow);
+    EXPECT_THROW(run.goOrStop(), FloatOverflow);
     EXPECT_EQ(host.button, "Stop");
     EXPECT_EQ(host.menuItem, "F5=Stop");
     EXPECT_FALSE(host.enabled);
@@ -250,7 +249,7 @@ TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsBeforeTheHeightIsRead) {
 
 TEST_F(RunSetup, HeightAboveTheRangeStopsWithTheGravitySet) {
     host.typeHeight("2e38");
-    EXPECT_THROW(run.Button1Click(), FloatOverflow);
+    EXPECT_THROW(run.goOrStop(), FloatOverflow);
     EXPECT_EQ(state.grav, 32.0);
     EXPECT_EQ(state.startHt, 50.0);
     EXPECT_EQ(host.gravityBox, "Earth ( 1 g)");
@@ -260,7 +259,7 @@ TEST_F(RunSetup, HeightAboveTheRangeStopsWithTheGravitySet) {
 TEST_F(RunSetup, MetricHeightWhoseConversionOverflowsStopsBeforeTheBounciness) {
     state.unitCode = "M";
     host.typeHeight("1e38");
-    EXPECT_THROW(run.Button1Click(), FloatOverflow);
+    EXPECT_THROW(run.goOrStop(), FloatOverflow);
     EXPECT_EQ(state.startHt, 1e38);
     EXPECT_EQ(state.bounceFac, 0.0) << "the slider was not read";
     EXPECT_FALSE(host.enabled);
@@ -268,7 +267,7 @@ TEST_F(RunSetup, MetricHeightWhoseConversionOverflowsStopsBeforeTheBounciness) {
 
 TEST_F(RunSetup, HeightWhoseTenfoldOverflowsStopsInTheFirstTick) {
     host.typeHeight("1e38");
-    EXPECT_THROW(run.Button1Click(), FloatOverflow);
+    EXPECT_THROW(run.goOrStop(), FloatOverflow);
     EXPECT_EQ(host.gravityBox, "1.000");
     EXPECT_EQ(host.heightBox.substr(0, 10), "9999999999") << "both boxes were written back";
     EXPECT_EQ(state.ht, 1e38);
@@ -278,13 +277,13 @@ TEST_F(RunSetup, HeightWhoseTenfoldOverflowsStopsInTheFirstTick) {
     EXPECT_EQ(host.frames, 0);
     // The next Go tries again.
     host.typeHeight("50");
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_TRUE(host.enabled);
 }
 
 TEST_F(RunSetup, SoundIsOpenedAfterTheTimerIsEnabled) {
     host.sound = true;
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_EQ(host.log.back(), "open bounce.wav");
     EXPECT_EQ(host.log[host.log.size() - 2], "enable");
 }
@@ -292,7 +291,7 @@ TEST_F(RunSetup, SoundIsOpenedAfterTheTimerIsEnabled) {
 TEST_F(RunSetup, FailedSoundOpenLeavesTheRunGoing) {
     host.sound = true;
     host.openError = "no such file";
-    EXPECT_THROW(run.Button1Click(), std::runtime_error);
+    EXPECT_THROW(run.goOrStop(), std::runtime_error);
     EXPECT_TRUE(host.enabled);
     EXPECT_TRUE(state.soundOn);
     EXPECT_EQ(host.button, "Stop");
@@ -300,7 +299,7 @@ TEST_F(RunSetup, FailedSoundOpenLeavesTheRunGoing) {
     int ticks = 0;
     for (; ticks < 100; ++ticks) {
         try {
-            run.Timer1Timer();
+            run.tick();
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "No MCI device open");
             break;
@@ -321,7 +320,7 @@ TEST_F(RunSetup, ChangeRestartsTheRunWhetherRunningOrNot) {
     EXPECT_TRUE(host.enabled);
     EXPECT_EQ(host.button, "Stop");
     for (int i = 0; i < 30; ++i)
-        run.Timer1Timer();
+        run.tick();
     ASSERT_GT(state.vel, 0.0);
     host.heightItem = 12; // "100"
     run.restart();
@@ -370,7 +369,7 @@ TEST_P(RunStart, IsFreshWhateverCameBefore) {
     if (GetParam().byChange)
         p.run.restart();
     else
-        p.run.Button1Click();
+        p.run.goOrStop();
 
     const RunState& s = p.state;
     EXPECT_TRUE(p.host.enabled);
@@ -392,7 +391,7 @@ TEST_P(RunStart, IsFreshWhateverCameBefore) {
     while (p.host.enabled && tick < 1000) {
         const bool wasFalling = s.falling;
         const int played = p.host.plays;
-        p.run.Timer1Timer();
+        p.run.tick();
         ++tick;
         if (wasFalling && !s.falling) bounces.push_back(tick);
         if (p.host.plays > played) plays.push_back(tick);
@@ -408,7 +407,7 @@ TEST_P(RunStart, IsFreshWhateverCameBefore) {
 namespace {
 void tick(StartedProgram& p, int n) {
     for (int i = 0; i < n; ++i)
-        p.run.Timer1Timer();
+        p.run.tick();
 }
 } // namespace
 
@@ -417,36 +416,36 @@ INSTANTIATE_TEST_SUITE_P(Before, RunStart,
                                          StartCase{"StopWhileFalling",
                                                    [](StartedProgram& p) {
                                                        p.host.heightItem = 12; // "100"
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                        tick(p, 10);
                                                        ASSERT_TRUE(p.state.falling);
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                    },
                                                    false},
                                          StartCase{"StopWhileRising",
                                                    [](StartedProgram& p) {
                                                        p.host.heightItem = 12;
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                        while (p.state.falling)
-                                                           p.run.Timer1Timer();
+                                                           p.run.tick();
                                                        tick(p, 3);
                                                        ASSERT_FALSE(p.state.falling);
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                    },
                                                    false},
                                          StartCase{"StopDuringTheHold",
                                                    [](StartedProgram& p) {
                                                        p.host.heightItem = 12;
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                        tick(p, 1);
                                                        ASSERT_EQ(p.state.delayLeft, 1);
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                    },
                                                    false},
                                          StartCase{"ChangeDuringTheHold",
                                                    [](StartedProgram& p) {
                                                        p.host.heightItem = 12;
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                        tick(p, 1);
                                                        ASSERT_EQ(p.state.delayLeft, 1);
                                                    },
@@ -454,21 +453,21 @@ INSTANTIATE_TEST_SUITE_P(Before, RunStart,
                                          StartCase{"ChangeDuringTheFlight",
                                                    [](StartedProgram& p) {
                                                        p.host.heightItem = 12;
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                        tick(p, 40);
                                                    },
                                                    true},
                                          StartCase{"OverflowInTheSetUp",
                                                    [](StartedProgram& p) {
                                                        p.host.typeHeight("1e38");
-                                                       EXPECT_THROW(p.run.Button1Click(),
+                                                       EXPECT_THROW(p.run.goOrStop(),
                                                                     FloatOverflow);
                                                    },
                                                    false},
                                          StartCase{"OverflowInFlight",
                                                    [](StartedProgram& p) {
                                                        p.host.typeGravity("-1e35");
-                                                       p.run.Button1Click();
+                                                       p.run.goOrStop();
                                                        EXPECT_THROW(tick(p, 1000), FloatOverflow);
                                                        ASSERT_FALSE(p.host.enabled);
                                                    },

@@ -27,13 +27,13 @@ TEST_F(Tick, DefaultRunFollowsTheTable) {
         {33, 0.128, 23.296, 232.96, 130.05, 3.825, "   23.296", "0.128"},
         {86, 0.273, 0, 0, 285.620, 1.697, "    0.000", "0.273"},
     };
-    run.Button1Click();
+    run.goOrStop();
     std::vector<int> bounces, apexes;
     auto row = table.begin();
     int tick = 0;
     while (host.enabled && tick < 1000) {
         const bool wasFalling = state.falling;
-        run.Timer1Timer();
+        run.tick();
         ++tick;
         if (tick <= 2) {
             EXPECT_EQ(state.ht, 50.0) << "hold tick " << tick;
@@ -63,11 +63,11 @@ TEST_F(Tick, DefaultRunFollowsTheTable) {
 }
 
 TEST_F(Tick, TheEndingTickDoesNotAdvanceTheBall) {
-    run.Button1Click();
+    run.goOrStop();
     double before = 0;
     while (host.enabled) {
         before = frame.ballX;
-        run.Timer1Timer();
+        run.tick();
     }
     EXPECT_EQ(frame.ballX, before);
 }
@@ -78,16 +78,16 @@ TEST_F(Tick, SecondRunStartsWithTheLeftoverSpeed) {
     const double leftover = state.vel;
     ASSERT_GT(leftover, 0.0);
     ASSERT_LT(leftover, state.velStep);
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_EQ(state.vel, leftover);
     EXPECT_EQ(host.edit2, "0.273");
 }
 
 TEST_F(Tick, ZeroGravityKeepsTheHeightAndMovesOn) {
     host.typeGravity("0");
-    run.Button1Click();
+    run.goOrStop();
     for (int i = 0; i < 500; ++i)
-        run.Timer1Timer();
+        run.tick();
     EXPECT_TRUE(host.enabled);
     EXPECT_EQ(state.ht, 50.0);
     EXPECT_EQ(state.vel, 0.0);
@@ -96,10 +96,10 @@ TEST_F(Tick, ZeroGravityKeepsTheHeightAndMovesOn) {
 
 TEST_F(Tick, NegativeGravityRisesEverFaster) {
     host.typeGravity("-1");
-    run.Button1Click();
+    run.goOrStop();
     double lastHt = state.ht;
     for (int i = 0; i < 100; ++i) {
-        run.Timer1Timer();
+        run.tick();
         if (i >= 3) {
             EXPECT_GT(state.ht, lastHt);
         }
@@ -112,13 +112,13 @@ TEST_F(Tick, NegativeGravityRisesEverFaster) {
 
 TEST_F(Tick, HeightZeroBouncesAtOnceAndEndsAtTheNextApex) {
     host.typeHeight("0");
-    run.Button1Click();
-    run.Timer1Timer();
-    run.Timer1Timer();
-    run.Timer1Timer(); // first moving tick
+    run.goOrStop();
+    run.tick();
+    run.tick();
+    run.tick(); // first moving tick
     EXPECT_FALSE(state.falling);
     EXPECT_TRUE(host.enabled);
-    run.Timer1Timer(); // 0.32 * 0.7 - 0.32 < 0: apex below 0.001
+    run.tick(); // 0.32 * 0.7 - 0.32 < 0: apex below 0.001
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(host.button, "Go");
     EXPECT_EQ(state.ht, 0.0);
@@ -126,11 +126,11 @@ TEST_F(Tick, HeightZeroBouncesAtOnceAndEndsAtTheNextApex) {
 
 TEST_F(Tick, IdleTickRedrawsAndChangesNothing) {
     goAndTick(25);
-    run.Button1Click(); // stop
+    run.goOrStop(); // stop
     const RunState before = state;
     const double ballX = frame.ballX;
     const int frames = host.frames;
-    run.Timer1Timer();
+    run.tick();
     EXPECT_EQ(state.vel, before.vel);
     EXPECT_EQ(state.ht, before.ht);
     EXPECT_EQ(state.falling, before.falling);
@@ -140,18 +140,18 @@ TEST_F(Tick, IdleTickRedrawsAndChangesNothing) {
 }
 
 TEST_F(Tick, HoldTickWhileDisabledDoesNotCountDown) {
-    run.Button1Click();
-    run.Button1Click(); // stopped during the hold
+    run.goOrStop();
+    run.goOrStop(); // stopped during the hold
     ASSERT_EQ(state.delayLeft, 2);
-    run.Timer1Timer();
+    run.tick();
     EXPECT_EQ(state.delayLeft, 2);
 }
 
 TEST_F(Tick, XStepSettlesAtOne) {
     host.bounce = 98;
-    run.Button1Click();
+    run.goOrStop();
     for (int i = 0; i < 3000 && host.enabled; ++i) {
-        run.Timer1Timer();
+        run.tick();
         EXPECT_GE(state.xStep, 1.0);
     }
     EXPECT_EQ(state.xStep, 1.0);
@@ -180,12 +180,12 @@ TEST_P(OverflowDuringARun, EndsTheRun) {
     const bool sound = GetParam();
     host.sound = sound;
     host.typeGravity("-1e35");
-    run.Button1Click();
+    run.goOrStop();
     EXPECT_EQ(host.soundOpen, sound);
     int ticks = 0;
     try {
         while (ticks < 1000) {
-            run.Timer1Timer();
+            run.tick();
             ++ticks;
         }
         FAIL() << "no overflow";
@@ -203,13 +203,12 @@ INSTANTIATE_TEST_SUITE_P(SoundOnAndOff, OverflowDuringARun, testing::Bool());
 
 TEST_F(Tick, StartUpFirstTickIsAnApexAtHeightZero) {
     RunState fresh;
-    FrameParams f = FrameParams::atViewCreation();
     test::FakeHost h;
     h.enabled = true;
-    BallRun r(fresh, f, h);
+    BallRun r(fresh, h, h);
     startUpConstants(fresh);
     fresh.camMode = 1;
-    r.Timer1Timer();
+    r.tick();
     EXPECT_FALSE(h.enabled);
     EXPECT_EQ(h.button, "Go");
     EXPECT_TRUE(fresh.falling);
@@ -238,14 +237,14 @@ TEST_P(ExactLanding, BouncesInTheTickItLands) {
     host.typeHeight(c.height);
     host.bounce = c.slider;
     host.sound = true;
-    run.Button1Click();
+    run.goOrStop();
     std::vector<int> bounces;
     std::vector<int> plays;
     for (int tick = 1; host.enabled && bounces.size() < c.firstBounces.size() && tick < 1000;
          ++tick) {
         const bool wasFalling = state.falling;
         const int played = host.plays;
-        run.Timer1Timer();
+        run.tick();
         if (wasFalling && !state.falling) {
             bounces.push_back(tick);
             EXPECT_EQ(state.ht, 0.0);
@@ -267,12 +266,12 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(Tick, LandingOnExactlyZeroIsABounceInDoubleArithmetic) {
     host.typeHeight("0.32");
-    run.Button1Click();
+    run.goOrStop();
     ASSERT_EQ(state.velStep, 0.32);
     ASSERT_EQ(state.ht - (state.vel + state.velStep), 0.0) << "the fall reaches 0 exactly";
-    run.Timer1Timer();
-    run.Timer1Timer();
-    run.Timer1Timer(); // first moving tick
+    run.tick();
+    run.tick();
+    run.tick(); // first moving tick
     EXPECT_FALSE(state.falling);
     EXPECT_EQ(state.ht, 0.0);
     EXPECT_DOUBLE_EQ(state.vel, 0.32 * 0.7);
@@ -286,7 +285,7 @@ TEST_F(Tick, LandingOnExactlyZeroIsABounceInDoubleArithmetic) {
 class MovingTick : public Tick {
 protected:
     void SetUp() override {
-        run.Button1Click();
+        run.goOrStop();
         state.delayLeft = 0;
         ASSERT_EQ(state.velStep, 0.32);
     }
@@ -299,9 +298,9 @@ protected:
 
 TEST_F(MovingTick, SpeedReachingExactlyZeroIsTheApex) {
     rising(0.64, 10);
-    run.Timer1Timer();
+    run.tick();
     EXPECT_FALSE(state.falling) << "0.32 left: still rising";
-    run.Timer1Timer();
+    run.tick();
     EXPECT_TRUE(state.falling) << "0 left: the apex";
     EXPECT_EQ(state.vel, 0.0);
     EXPECT_DOUBLE_EQ(state.ht, 10.32);
@@ -318,7 +317,7 @@ class LowApex : public MovingTick, public testing::WithParamInterface<ApexCase> 
 TEST_P(LowApex, EndsTheRunOnlyBelowAThousandthOfAFoot) {
     rising(0.32, GetParam().ht); // the apex comes at once, at this height
     const double ballX = frame.ballX;
-    run.Timer1Timer();
+    run.tick();
     EXPECT_TRUE(state.falling);
     EXPECT_EQ(host.enabled, !GetParam().ends);
     EXPECT_EQ(host.button, GetParam().ends ? "Go" : "Stop");
@@ -344,7 +343,7 @@ TEST_P(ForwardStepAtABounce, ShrinksByAFactorOfPoint85DownToOne) {
     state.ht = 0.1;
     state.xStep = GetParam().before;
     const double ballX = frame.ballX;
-    run.Timer1Timer();
+    run.tick();
     ASSERT_FALSE(state.falling) << "bounced";
     EXPECT_DOUBLE_EQ(state.xStep, GetParam().after);
     EXPECT_DOUBLE_EQ(frame.ballX, ballX + GetParam().after);

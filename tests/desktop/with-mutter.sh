@@ -36,7 +36,8 @@ fi
 export WAYLAND_DISPLAY=vimbrel-test DISPLAY="$display"
 export XAUTHORITY=$(ls "$runtime"/.mutter-Xwaylandauth.* 2>/dev/null | head -n 1)
 # XWayland starts on the first client; ready once the window manager is on it.
-claimed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Bounded: a client of a server that accepts and never answers would wait for ever.
+claimed() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 vimbrel_wait 10 claimed ||
     { cat "$runtime/mutter.log" >&2; echo "with-mutter: XWayland did not come up" >&2; exit 1; }
 "$@"

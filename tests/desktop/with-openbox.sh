@@ -15,7 +15,8 @@ stop_servers() {
 }
 
 # The window manager has claimed the screen.
-claimed() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
+# Bounded: a client of a server that accepts and never answers would wait for ever.
+claimed() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
 # Starts a server and the window manager on it; false when either does not come up.
 start() {
@@ -27,7 +28,7 @@ start() {
     xvfb=$!
     vimbrel_wait 5 test -s "$tmp/display" || return 1
     export DISPLAY=":$(head -n 1 "$tmp/display")"
-    vimbrel_wait 5 xprop -root || return 1
+    vimbrel_wait 5 timeout 5 xprop -root || return 1
     if [ -n "${VIMBREL_XFT_DPI:-}" ]; then echo "Xft.dpi: $VIMBREL_XFT_DPI" | xrdb -merge; fi
     openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
     wm=$!

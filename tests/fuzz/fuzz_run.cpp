@@ -61,7 +61,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.host.typeHeight(height);
 
     try {
-        p.run.Button1Click();
+        p.run.goOrStop();
     } catch (const FloatOverflow&) {
         check(!p.host.enabled); // stopped at the failing step, no run
         return 0;
@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool downward = p.state.grav >= 0;
     for (int i = 0; i < ticks && p.host.enabled; ++i) {
         try {
-            p.run.Timer1Timer();
+            p.run.tick();
         } catch (const FloatOverflow&) {
             check(!p.host.enabled); // the run ends with its overflow
             return 0;

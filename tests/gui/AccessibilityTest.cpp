@@ -39,7 +39,7 @@ private slots:
     VIMBREL_PROGRAM_PER_TEST
 
     void everyControlHasANameAndItsRole() {
-        for (QWidget* top : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(Form2)}) {
+        for (QWidget* top : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&help())}) {
             for (QWidget* w : top->findChildren<QWidget*>()) {
                 const QAccessible::Role role = expectedRole(w);
                 if (role == QAccessible::NoRole || w->parentWidget()->inherits("QComboBox"))
@@ -53,48 +53,48 @@ private slots:
     }
 
     void namesComeFromTheLabels() {
-        QCOMPARE(name(form().Edit1), QStringLiteral("Height"));
-        QCOMPARE(name(form().Edit2), QStringLiteral("Velocity"));
+        QCOMPARE(name(controls().Edit1), QStringLiteral("Height"));
+        QCOMPARE(name(controls().Edit2), QStringLiteral("Velocity"));
         // On Linux an editable combo box reads out its text as its name, and its label
         // through the "labelled by" relation.
-        QCOMPARE(form().ComboBox1->accessibleName(), QStringLiteral("Gravity"));
-        QCOMPARE(form().ComboBox2->accessibleName(), QStringLiteral("Height"));
-        QCOMPARE(labelOf(form().ComboBox1), QStringLiteral("Gravity"));
-        QCOMPARE(labelOf(form().ComboBox2), QStringLiteral("Height"));
-        QCOMPARE(labelOf(form().Edit1), QStringLiteral("Height"));
-        QCOMPARE(name(form().TrackBar1), QStringLiteral("Bounce"));
-        QCOMPARE(name(form().RadioGroup1), QStringLiteral("Camera position"));
-        QCOMPARE(name(form().RadioGroup2), QStringLiteral("Unit of measure"));
-        QCOMPARE(name(Form2->Button1), QStringLiteral("Hide help screen"));
+        QCOMPARE(controls().ComboBox1->accessibleName(), QStringLiteral("Gravity"));
+        QCOMPARE(controls().ComboBox2->accessibleName(), QStringLiteral("Height"));
+        QCOMPARE(labelOf(controls().ComboBox1), QStringLiteral("Gravity"));
+        QCOMPARE(labelOf(controls().ComboBox2), QStringLiteral("Height"));
+        QCOMPARE(labelOf(controls().Edit1), QStringLiteral("Height"));
+        QCOMPARE(name(controls().TrackBar1), QStringLiteral("Bounce"));
+        QCOMPARE(name(controls().RadioGroup1), QStringLiteral("Camera position"));
+        QCOMPARE(name(controls().RadioGroup2), QStringLiteral("Unit of measure"));
+        QCOMPARE(name(helpControls().Button1), QStringLiteral("Hide help screen"));
     }
 
     void readoutsExposeTheirCurrentText() {
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QCOMPARE(name(form().Button1), QStringLiteral("Stop"));
-        QTRY_VERIFY(form().Edit1->text() != QStringLiteral("   50.000"));
-        QAccessibleInterface* height = QAccessible::queryAccessibleInterface(form().Edit1);
-        QCOMPARE(height->text(QAccessible::Value), form().Edit1->text());
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QCOMPARE(name(controls().Button1), QStringLiteral("Stop"));
+        QTRY_VERIFY(controls().Edit1->text() != QStringLiteral("   50.000"));
+        QAccessibleInterface* height = QAccessible::queryAccessibleInterface(controls().Edit1);
+        QCOMPARE(height->text(QAccessible::Value), controls().Edit1->text());
         QVERIFY(height->text(QAccessible::Value) != QStringLiteral("   50.000"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(form().Edit2)->text(QAccessible::Value),
-                 form().Edit2->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(controls().Edit2)->text(QAccessible::Value),
+                 controls().Edit2->text());
     }
 
     void tabOrderIsTheDesignedOne() {
         QVERIFY(activate(&form()));
-        form().Button1->setFocus();
+        controls().Button1->setFocus();
         QList<QWidget*> visited{QApplication::focusWidget()};
         for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget());
         }
-        const QList<QWidget*> expected = {form().Button1,
-                                          form().RadioGroup1Items->checkedButton(),
-                                          form().ComboBox1,
-                                          form().ComboBox2,
-                                          form().TrackBar1,
-                                          form().SoundCheckBox,
-                                          form().RadioGroup2Items->checkedButton(),
-                                          form().Button1};
+        const QList<QWidget*> expected = {controls().Button1,
+                                          controls().RadioGroup1Items->checkedButton(),
+                                          controls().ComboBox1,
+                                          controls().ComboBox2,
+                                          controls().TrackBar1,
+                                          controls().SoundCheckBox,
+                                          controls().RadioGroup2Items->checkedButton(),
+                                          controls().Button1};
         for (int i = 0; i < expected.size(); ++i) {
             QWidget* got = visited[i];
             while (got && got != expected[i] && !got->isWindow())
@@ -102,8 +102,8 @@ private slots:
             QVERIFY2(got == expected[i],
                      qPrintable(QString("stop %1: %2").arg(i).arg(visited[i]->objectName())));
         }
-        QVERIFY(!visited.contains(form().Edit1));
-        QVERIFY(!visited.contains(form().Edit2));
+        QVERIFY(!visited.contains(controls().Edit1));
+        QVERIFY(!visited.contains(controls().Edit2));
     }
 };
 

@@ -100,7 +100,7 @@ QPointF designProjection(const FrameParams& f, double x, double y, double z) {
 
 /// Keeps the run active while no timer tick arrives, so a test delivers the ticks itself.
 void holdTheClock() {
-    form().Timer1.setInterval(24 * 3600 * 1000);
+    controls().Timer1.setInterval(24 * 3600 * 1000);
 }
 
 class CameraTest : public QObject {
@@ -110,7 +110,7 @@ private slots:
 
     void groupClickRunsOneTick() {
         const long frames = view().framesDrawn();
-        form().RadioGroup1Items->button(0)->click();
+        controls().RadioGroup1Items->button(0)->click();
         QCOMPARE(form().runState().camMode, 0);
         QCOMPARE(view().framesDrawn(), frames + 1);
         QCOMPARE(double(view().frame().eyeX), -75.0);
@@ -129,7 +129,7 @@ private slots:
     }
 
     void cameraChangeDuringARunAdvancesTheBall() {
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         holdTheClock();
         for (int i = 0; i < 5; ++i)
             form().Timer1Timer(nullptr);
@@ -151,9 +151,9 @@ private slots:
     void ballShowsWhereEachCameraPutsIt() {
         QFETCH(int, camera);
         QFETCH(int, ticks);
-        form().RadioGroup1Items->button(camera)->click();
+        controls().RadioGroup1Items->button(camera)->click();
         if (ticks) {
-            QTest::mouseClick(form().Button1, Qt::LeftButton);
+            QTest::mouseClick(controls().Button1, Qt::LeftButton);
             holdTheClock();
             for (int i = 0; i < ticks; ++i)
                 form().Timer1Timer(nullptr);
@@ -176,9 +176,9 @@ private slots:
     void ballOnScreenIsWhereTheDesignPutsIt() {
         QFETCH(int, camera);
         QFETCH(bool, atRest);
-        form().RadioGroup1Items->button(camera)->click();
+        controls().RadioGroup1Items->button(camera)->click();
         if (atRest) {
-            QTest::mouseClick(form().Button1, Qt::LeftButton);
+            QTest::mouseClick(controls().Button1, Qt::LeftButton);
             holdTheClock();
             for (int i = 0; i < 5000 && running(); ++i)
                 form().Timer1Timer(nullptr);
@@ -223,7 +223,7 @@ private slots:
 
     // The view keeps the twelve reals the control side hands it, each in its place.
     void viewStoresEveryFieldOfTheFrame() {
-        QTest::mouseClick(form().Button1, Qt::LeftButton); // the Ground camera, as at start-up
+        QTest::mouseClick(controls().Button1, Qt::LeftButton); // the Ground camera, as at start-up
         holdTheClock();
         for (int i = 0; i < 33; ++i)
             form().Timer1Timer(nullptr);
@@ -257,8 +257,8 @@ private slots:
         QFETCH(int, camera);
         QFETCH(int, ticks);
         QFETCH(bool, shadowShown);
-        form().RadioGroup1Items->button(camera)->click();
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        controls().RadioGroup1Items->button(camera)->click();
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         holdTheClock();
         for (int i = 0; i < ticks; ++i)
             form().Timer1Timer(nullptr);

@@ -104,7 +104,7 @@ private slots:
     }
     void everyTextReadable() {
         QFETCH(QString, window);
-        QWidget* w = window == "Form1" ? static_cast<QWidget*>(&form()) : Form2;
+        QWidget* w = window == "Form1" ? static_cast<QWidget*>(&form()) : &help();
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w));
         const QImage rendered = w->grab().toImage();
@@ -126,7 +126,7 @@ private slots:
     // The slider's end marks are what a user needs to see of it (no text says where Thud and
     // Bouncy lie): at least 3 to 1 against the panel, WCAG's rule for what is not text.
     void sliderMarksSeen() {
-        QSlider* slider = form().TrackBar1;
+        QSlider* slider = controls().TrackBar1;
         const QImage rendered = slider->grab().toImage();
         const qreal ratio = rendered.devicePixelRatio();
         const int w = rendered.width(), h = rendered.height();

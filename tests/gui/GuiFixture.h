@@ -5,6 +5,7 @@
 #include "core/Scene.h"
 #include "help/Unit2.h"
 #include "support/ProcessStatus.h"
+#include "support/WindowAccess.h"
 #include "view/MainUnit.h"
 #include "widgets/EditCombo.h"
 
@@ -30,13 +31,6 @@
 
 namespace vimbrel::test {
 
-inline TForm1& form() {
-    return *Form1;
-}
-inline TFForm& view() {
-    return *FForm;
-}
-
 /// Makes a window active, as a click would; Xvfb has no window manager to do it.
 inline bool activate(QWidget* w) {
     w->activateWindow();
@@ -45,7 +39,7 @@ inline bool activate(QWidget* w) {
 }
 
 inline bool running() {
-    return form().Timer1.enabled();
+    return controls().Timer1.enabled();
 }
 
 /// Types into a box as a user does: focus, then one key at a time.
@@ -139,14 +133,14 @@ inline const QRect viewDesigned(0, 0, 1000, 600), controlDesigned(88, 562, 866, 
 /// Shows the help window and waits until all three windows have their designed outer
 /// rectangles; false, naming the first that has not, when they do not.
 inline bool everyWindowAsDesigned(QString& why) {
-    Form1->Help(nullptr);
-    if (!QTest::qWaitForWindowExposed(Form2)) {
+    form().Help(nullptr);
+    if (!QTest::qWaitForWindowExposed(&help())) {
         why = QStringLiteral("the help window was never exposed");
         return false;
     }
-    return outerAsDesigned(FForm, viewDesigned, why) &&
-           outerAsDesigned(Form1, controlDesigned, why) &&
-           outerAsDesigned(Form2, helpDesigned, why);
+    return outerAsDesigned(&view(), viewDesigned, why) &&
+           outerAsDesigned(&form(), controlDesigned, why) &&
+           outerAsDesigned(&help(), helpDesigned, why);
 }
 
 /// Whether a top-level window's outer corner is at `corner`, as the X server and as the
@@ -158,10 +152,10 @@ inline bool outerCornerAt(QWidget* w, QPoint corner) {
 /// Whether the view has its designed outer rectangle, as the X server and the toolkit have it:
 /// under a window manager it is put and sized by its frame once it is first exposed.
 inline bool viewPlaced() {
-    const QRect want = designedOuter(FForm, viewDesigned);
-    const qreal ratio = FForm->windowHandle() ? FForm->windowHandle()->devicePixelRatio() : 1.0;
-    const QPoint toolkit = FForm->frameGeometry().topLeft();
-    return withinAPixel(outerFrame(FForm), want) && std::abs(toolkit.x() - want.x() / ratio) <= 1 &&
+    const QRect want = designedOuter(&view(), viewDesigned);
+    const qreal ratio = view().windowHandle() ? view().windowHandle()->devicePixelRatio() : 1.0;
+    const QPoint toolkit = view().frameGeometry().topLeft();
+    return withinAPixel(outerFrame(&view()), want) && std::abs(toolkit.x() - want.x() / ratio) <= 1 &&
            std::abs(toolkit.y() - want.y() / ratio) <= 1;
 }
 
@@ -263,25 +257,25 @@ inline bool programUp(QString& why) {
     }
     startProgram();
     startUpFailedBefore() = true;
-    if (!QTest::qWaitForWindowExposed(Form1)) {
+    if (!QTest::qWaitForWindowExposed(&form())) {
         why = QStringLiteral("the control window was never exposed");
         return false;
     }
-    if (!QTest::qWaitForWindowExposed(FForm)) {
+    if (!QTest::qWaitForWindowExposed(&view())) {
         why = QStringLiteral("the view was never exposed");
         return false;
     }
     if (!QTest::qWaitFor(viewPlaced, 5000)) {
         why = QString("the view is not at its designed place: its outer rectangle is %1,%2 "
                       "%3x%4 (toolkit), %5,%6 %7x%8 (X server)")
-                  .arg(FForm->frameGeometry().x())
-                  .arg(FForm->frameGeometry().y())
-                  .arg(FForm->frameGeometry().width())
-                  .arg(FForm->frameGeometry().height())
-                  .arg(outerFrame(FForm).x())
-                  .arg(outerFrame(FForm).y())
-                  .arg(outerFrame(FForm).width())
-                  .arg(outerFrame(FForm).height());
+                  .arg(view().frameGeometry().x())
+                  .arg(view().frameGeometry().y())
+                  .arg(view().frameGeometry().width())
+                  .arg(view().frameGeometry().height())
+                  .arg(outerFrame(&view()).x())
+                  .arg(outerFrame(&view()).y())
+                  .arg(outerFrame(&view()).width())
+                  .arg(outerFrame(&view()).height());
         return false;
     }
     startUpFailedBefore() = false;

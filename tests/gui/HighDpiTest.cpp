@@ -57,20 +57,20 @@ private slots:
 
     void controlsDoNotOverlap() {
         noOverlaps(form().centralWidget());
-        noOverlaps(form().Panel1);
-        noOverlaps(form().RadioGroup1);
-        noOverlaps(form().RadioGroup2);
-        noOverlaps(Form2->Panel2);
-        noOverlaps(Form2);
+        noOverlaps(controls().Panel1);
+        noOverlaps(controls().RadioGroup1);
+        noOverlaps(controls().RadioGroup2);
+        noOverlaps(helpControls().Panel2);
+        noOverlaps(&help());
     }
 
     void everyTextFitsItsControl() {
         for (QWidget* w : form().findChildren<QWidget*>())
             QVERIFY2(textFits(w), qPrintable(w->objectName()));
-        for (QWidget* w : Form2->findChildren<QWidget*>()) {
+        for (QWidget* w : help().findChildren<QWidget*>()) {
             QVERIFY2(textFits(w), qPrintable(w->objectName()));
-            if (qobject_cast<QLabel*>(w) && w->parentWidget() == Form2->Panel2)
-                QVERIFY2(w->geometry().right() < Form2->Panel2->width(),
+            if (qobject_cast<QLabel*>(w) && w->parentWidget() == helpControls().Panel2)
+                QVERIFY2(w->geometry().right() < helpControls().Panel2->width(),
                          qPrintable(w->objectName()));
         }
     }
@@ -78,7 +78,7 @@ private slots:
     // Every radio button's circle stands clear of its group box's top edge, as drawn: read
     // from the rendered box, between the edge and the first circle lies a row of the ground.
     void radioButtonsClearOfTheirFrame() {
-        for (QGroupBox* box : {form().RadioGroup1, form().RadioGroup2}) {
+        for (QGroupBox* box : {controls().RadioGroup1, controls().RadioGroup2}) {
             const QImage shown = box->grab().toImage();
             const qreal ratio = shown.devicePixelRatio();
             QRadioButton* first = box->findChildren<QRadioButton*>().first();
@@ -101,7 +101,7 @@ private slots:
             for (int y = cy; y > edge && !gap; --y)
                 gap = shown.pixel(cx, y) == ground;
             QVERIFY2(gap, qPrintable(box->title().trimmed()));
-            QVERIFY(form().Panel1->contentsRect().contains(box->geometry()));
+            QVERIFY(controls().Panel1->contentsRect().contains(box->geometry()));
         }
     }
 
@@ -109,13 +109,14 @@ private slots:
     // own colour, not the page behind it.
     void helpPanelsKeepTheirBottomEdge() {
         form().Help(nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        const QImage shown = Form2->grab().toImage();
+        QVERIFY(QTest::qWaitForWindowExposed(&help()));
+        const QImage shown = help().grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
-        const QRgb page = shown.pixel(shown.width() / 2, qRound((Form2->Button1->y() - 4) * ratio));
-        for (QFrame* panel : Form2->findChildren<QFrame*>()) {
+        const QRgb page =
+            shown.pixel(shown.width() / 2, qRound((helpControls().Button1->y() - 4) * ratio));
+        for (QFrame* panel : help().findChildren<QFrame*>()) {
             if (panel->metaObject() != &QFrame::staticMetaObject) continue; // labels are frames too
-            const QRect r(panel->mapTo(Form2, QPoint(0, 0)), panel->size());
+            const QRect r(panel->mapTo(&help(), QPoint(0, 0)), panel->size());
             const int x = qRound((r.left() + r.width() * 0.95) * ratio);
             const int lastRow = int(std::ceil((r.bottom() + 1) * ratio)) - 1;
             QVERIFY2(shown.pixel(x, std::min(lastRow, shown.height() - 1)) != page,
@@ -131,13 +132,13 @@ private slots:
         const QImage frame = view().grabFrame();
         QCOMPARE(frame.size(), view().size() * ratio);
         for (int camera : {0, 1, 2}) {
-            form().RadioGroup1Items->button(camera)->click();
+            controls().RadioGroup1Items->button(camera)->click();
             const QColor c = colourAtBall();
             QVERIFY2(isBallColour(c),
                      qPrintable(QString("camera %1: %2").arg(camera).arg(c.name())));
         }
         // The Ground camera puts the ball at the same share of the picture at every scale.
-        form().RadioGroup1Items->button(1)->click();
+        controls().RadioGroup1Items->button(1)->click();
         const FrameParams& f = view().frame();
         const QPointF p = view().project(f.ballX, f.ballY, f.ballZ);
         const QPointF share(p.x() / view().viewportSize().width(),

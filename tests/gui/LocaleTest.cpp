@@ -18,22 +18,22 @@ private slots:
     VIMBREL_PROGRAM_PER_TEST
 
     void readoutsAndBoxesUseAPoint() {
-        QCOMPARE(form().Edit1->text(), QStringLiteral("   50.000"));
-        QCOMPARE(form().Edit2->text(), QStringLiteral("0.000"));
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QCOMPARE(form().ComboBox1->text(), QStringLiteral("1.000"));
-        QCOMPARE(form().ComboBox2->text(), QStringLiteral("       50"));
-        QTRY_VERIFY(form().Edit2->text() != QStringLiteral("0.000"));
-        QCOMPARE(form().Edit2->text().count(','), 0);
+        QCOMPARE(controls().Edit1->text(), QStringLiteral("   50.000"));
+        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.000"));
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QCOMPARE(controls().ComboBox1->text(), QStringLiteral("1.000"));
+        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("       50"));
+        QTRY_VERIFY(controls().Edit2->text() != QStringLiteral("0.000"));
+        QCOMPARE(controls().Edit2->text().count(','), 0);
         QVERIFY(waitForRest(5000));
-        QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
+        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
     }
 
     // The written-back gravity is read again by the next Go: at 0.16 g, not 0 g.
     void typedGravityIsReadBackAfterItsWriteBack() {
-        typeInto(form().ComboBox1, QStringLiteral("0.16"));
-        form().TrackBar1->setFocus(); // the user moves on; the box gets its write-back
-        QTRY_COMPARE(form().ComboBox1->text(), QStringLiteral("0.160"));
+        typeInto(controls().ComboBox1, QStringLiteral("0.16"));
+        controls().TrackBar1->setFocus(); // the user moves on; the box gets its write-back
+        QTRY_COMPARE(controls().ComboBox1->text(), QStringLiteral("0.160"));
         form().Button1Click(nullptr); // Stop
         form().Button1Click(nullptr); // Go: converts "0.160"
         QCOMPARE(double(form().runState().grav), 0.16 * 32);

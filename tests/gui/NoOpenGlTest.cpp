@@ -11,7 +11,7 @@ private slots:
     void oneBoxSaysSoAndRunsGoOn() {
         BoxWatcher watcher;
         startProgram();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
         QTRY_COMPARE(watcher.texts.size(), 1);
         QCOMPARE(watcher.texts[0],
                  QStringLiteral("The Graphics window got no OpenGL from this computer, so it "
@@ -23,7 +23,7 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_F5);
         QVERIFY(running());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
+        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
         QCOMPARE(watcher.texts.size(), 1); // no box per frame
         shutDownProgram();
     }

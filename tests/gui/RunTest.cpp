@@ -16,10 +16,10 @@ enum class Press { Button, MenuItem, F5InControlWindow, F5InView, F5InHelp };
 void pressGo(Press how) {
     switch (how) {
     case Press::Button:
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         break;
     case Press::MenuItem:
-        form().Go->trigger();
+        controls().Go->trigger();
         break;
     case Press::F5InControlWindow:
         QVERIFY(activate(&form()));
@@ -30,15 +30,15 @@ void pressGo(Press how) {
         QTest::keyClick(&view(), Qt::Key_F5);
         break;
     case Press::F5InHelp:
-        if (!Form2->isVisible()) form().Help(nullptr);
-        QVERIFY(activate(Form2));
-        QTest::keyClick(Form2, Qt::Key_F5);
+        if (!help().isVisible()) form().Help(nullptr);
+        QVERIFY(activate(&help()));
+        QTest::keyClick(&help(), Qt::Key_F5);
         break;
     }
 }
 
 void leave(EditCombo*) {
-    form().TrackBar1->setFocus(); // the user moves on
+    controls().TrackBar1->setFocus(); // the user moves on
 }
 
 } // namespace
@@ -62,35 +62,35 @@ private slots:
         QFETCH(Press, how);
         pressGo(how);
         QVERIFY(running());
-        QCOMPARE(form().Button1->text(), QStringLiteral("Stop"));
-        QCOMPARE(form().Go->text(), QStringLiteral("F5=Stop"));
-        QCOMPARE(form().Timer1.interval(), 10);
+        QCOMPARE(controls().Button1->text(), QStringLiteral("Stop"));
+        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Stop"));
+        QCOMPARE(controls().Timer1.interval(), 10);
         QTRY_VERIFY(form().runState().ht < 50);
         const double ht = form().runState().ht;
         pressGo(how);
         QVERIFY(!running());
-        QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
-        QCOMPARE(form().Go->text(), QStringLiteral("F5=Go"));
+        QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
+        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Go"));
         QCOMPARE(double(form().runState().vel), 0.0);
         QCOMPARE(double(form().runState().ht), ht);
-        QCOMPARE(form().menuItems[0]->text(), QString());
+        QCOMPARE(controls().menuItems[0]->text(), QString());
     }
 
     void defaultRunBouncesToRest() {
         const long frames = view().framesDrawn();
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QCOMPARE(form().Edit1->text(), QStringLiteral("   50.000"));
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QCOMPARE(controls().Edit1->text(), QStringLiteral("   50.000"));
         QVERIFY(waitForRest(5000));
-        QCOMPARE(form().Edit1->text(), QStringLiteral("    0.000"));
-        QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
-        QCOMPARE(form().Button1->text(), QStringLiteral("Go"));
-        QCOMPARE(form().Go->text(), QStringLiteral("F5=Go"));
+        QCOMPARE(controls().Edit1->text(), QStringLiteral("    0.000"));
+        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
+        QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
+        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Go"));
         QVERIFY(qAbs(double(view().frame().ballX) - 285.62) < 0.001);
         QVERIFY(view().framesDrawn() - frames >= 87);
     }
 
     void pickingAGravityStartsAFreshRun() {
-        EditCombo* box = form().ComboBox1;
+        EditCombo* box = controls().ComboBox1;
         QVERIFY(activate(&form()));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down); // a user's pick: item 1, the Moon
@@ -108,7 +108,7 @@ private slots:
     }
 
     void pickingAHeightStartsAFreshRun() {
-        EditCombo* box = form().ComboBox2;
+        EditCombo* box = controls().ComboBox2;
         QVERIFY(activate(&form()));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Up); // item 9, "45"
@@ -119,8 +119,8 @@ private slots:
 
     void typingAHeightRestartsAtEveryKey() {
         int changes = 0;
-        connect(form().ComboBox2, &EditCombo::changed, this, [&] { ++changes; });
-        typeInto(form().ComboBox2, QStringLiteral("25"));
+        connect(controls().ComboBox2, &EditCombo::changed, this, [&] { ++changes; });
+        typeInto(controls().ComboBox2, QStringLiteral("25"));
         QCOMPARE(changes, 2); // one for each character
         QVERIFY(running());
         QCOMPARE(double(form().runState().startHt), 25.0);
@@ -128,31 +128,31 @@ private slots:
 
     // The write-back into a box the user is typing in waits until the user leaves it.
     void typedGravityKeepsItsDigits() {
-        typeInto(form().ComboBox1, QStringLiteral("35"));
-        QCOMPARE(form().ComboBox1->text(), QStringLiteral("35"));
+        typeInto(controls().ComboBox1, QStringLiteral("35"));
+        QCOMPARE(controls().ComboBox1->text(), QStringLiteral("35"));
         QCOMPARE(double(form().runState().grav), 35.0 * 32);
-        leave(form().ComboBox1);
-        QTRY_COMPARE(form().ComboBox1->text(), QStringLiteral("35.000"));
-        QCOMPARE(form().ComboBox1->itemIndex(), -1);
+        leave(controls().ComboBox1);
+        QTRY_COMPARE(controls().ComboBox1->text(), QStringLiteral("35.000"));
+        QCOMPARE(controls().ComboBox1->itemIndex(), -1);
     }
 
     void typedHeightKeepsItsPoint() {
-        typeInto(form().ComboBox2, QStringLiteral("2.5"));
-        QCOMPARE(form().ComboBox2->text(), QStringLiteral("2.5"));
+        typeInto(controls().ComboBox2, QStringLiteral("2.5"));
+        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("2.5"));
         QCOMPARE(double(form().runState().startHt), 2.5);
-        leave(form().ComboBox2);
-        QTRY_COMPARE(form().ComboBox2->text(), QStringLiteral("        3"));
+        leave(controls().ComboBox2);
+        QTRY_COMPARE(controls().ComboBox2->text(), QStringLiteral("        3"));
     }
 
     void enterAlsoWritesBack() {
-        typeInto(form().ComboBox2, QStringLiteral("2.5"));
-        QTest::keyClick(form().ComboBox2->lineEdit(), Qt::Key_Return);
-        QCOMPARE(form().ComboBox2->text(), QStringLiteral("        3"));
+        typeInto(controls().ComboBox2, QStringLiteral("2.5"));
+        QTest::keyClick(controls().ComboBox2->lineEdit(), Qt::Key_Return);
+        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("        3"));
         QCOMPARE(double(form().runState().startHt), 2.5);
     }
 
     void typedTextBeatsAnEarlierPick() {
-        EditCombo* box = form().ComboBox1;
+        EditCombo* box = controls().ComboBox1;
         QVERIFY(activate(&form()));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
@@ -162,35 +162,35 @@ private slots:
     }
 
     void unitSwitchDuringARun() {
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         QTRY_VERIFY(form().runState().ht < 50); // in flight
         const int delayLeft = form().runState().delayLeft;
         const double startHt = form().runState().startHt;
-        form().RadioGroup2Items->button(1)->click();
+        controls().RadioGroup2Items->button(1)->click();
         QCOMPARE(form().runState().unitCode, std::string("M"));
-        QCOMPARE(form().Label7->text(), QStringLiteral("Meters"));
-        QCOMPARE(form().Label10->text(), QStringLiteral("Meters"));
-        QCOMPARE(form().Label11->text(), QStringLiteral("Meters per second"));
+        QCOMPARE(controls().Label7->text(), QStringLiteral("Meters"));
+        QCOMPARE(controls().Label10->text(), QStringLiteral("Meters"));
+        QCOMPARE(controls().Label11->text(), QStringLiteral("Meters per second"));
         QVERIFY(running());
         QCOMPARE(form().runState().delayLeft, delayLeft);
         QCOMPARE(double(form().runState().startHt), startHt);
-        QCOMPARE(form().ComboBox2->text(), QStringLiteral("       50"));
+        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("       50"));
         const long frames = view().framesDrawn();
         QVERIFY(QTest::qWaitFor([&] { return view().framesDrawn() > frames; }, 500));
         const RunState& s = form().runState();
-        QCOMPARE(form().Edit1->text().toStdString(), heightReadout(s.ht, "M"));
-        QCOMPARE(form().Edit2->text().toStdString(), velocityReadout(s.vel, "M"));
+        QCOMPARE(controls().Edit1->text().toStdString(), heightReadout(s.ht, "M"));
+        QCOMPARE(controls().Edit2->text().toStdString(), velocityReadout(s.vel, "M"));
 
-        form().RadioGroup2Items->button(0)->click();
-        QCOMPARE(form().Label7->text(), QStringLiteral("Feet"));
-        QCOMPARE(form().Label10->text(), QStringLiteral("Feet"));
-        QCOMPARE(form().Label11->text(), QStringLiteral("Feet per second"));
+        controls().RadioGroup2Items->button(0)->click();
+        QCOMPARE(controls().Label7->text(), QStringLiteral("Feet"));
+        QCOMPARE(controls().Label10->text(), QStringLiteral("Feet"));
+        QCOMPARE(controls().Label11->text(), QStringLiteral("Feet per second"));
     }
 
     void clickingTheSelectedUnitRunsNothing() {
-        form().Label10->setText(QStringLiteral("marker"));
-        form().RadioGroup2Items->button(0)->click();
-        QCOMPARE(form().Label10->text(), QStringLiteral("marker"));
+        controls().Label10->setText(QStringLiteral("marker"));
+        controls().RadioGroup2Items->button(0)->click();
+        QCOMPARE(controls().Label10->text(), QStringLiteral("marker"));
     }
 
     // A run started while a bounce still plays ends that bounce: its sound is cut, not
@@ -216,19 +216,20 @@ private slots:
         };
         const Bytes start(sound.begin(), sound.begin() + 400);
 
-        form().ComboBox2->selectItem(3); // 10 ft: the first bounce after some 80 ticks
-        form().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        // 100 ft: the run goes on for seconds after its first bounce.
+        controls().ComboBox2->selectItem(12);
+        controls().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         std::size_t startAt = std::string::npos;
         QTRY_VERIFY_WITH_TIMEOUT((startAt = endOfFirst(output(), start)) != std::string::npos,
                                  10000);
         // Stop, if the run is still going (the sound goes on), then Go: the new run's open
         // ends it. Then Stop before that run's first bounce.
-        if (running()) QTest::mouseClick(form().Button1, Qt::LeftButton);
+        if (running()) QTest::mouseClick(controls().Button1, Qt::LeftButton);
         QVERIFY(!running());
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         QVERIFY(running());
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         QVERIFY(!running());
         // Long enough for the whole sound, had it gone on, and a write buffer more.
         QTRY_VERIFY_WITH_TIMEOUT(output().size() >= startAt + sound.size() + 8192, 10000);

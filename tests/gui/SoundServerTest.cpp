@@ -82,7 +82,7 @@ private:
 class Bounces : public QObject {
 public:
     explicit Bounces(Recording& r) {
-        connect(&form().Timer1.timer, &QTimer::timeout, this, [this, &r] {
+        controls().Timer1.onTick(this, [this, &r] {
             const bool falling = form().runState().falling;
             if (wasFalling && !falling) at.append(r.take());
             wasFalling = falling;
@@ -124,10 +124,10 @@ private slots:
         QVERIFY(recording.start());
         Bounces bounces(recording);
 
-        form().SoundCheckBox->setChecked(true);
+        controls().SoundCheckBox->setChecked(true);
         const qint64 atGo = recording.take();
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QVERIFY(form().MediaPlayer1.isOpen());
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QVERIFY(controls().MediaPlayer1.isOpen());
         QVERIFY(waitForRest(5000));
         const qint64 atRest = recording.take();
         QVERIFY(QTest::qWaitFor( // the recording 400 ms past the end of the run
@@ -171,23 +171,23 @@ private slots:
             if (longest >= 100) qWarning("%s held the event loop for %.0f ms", step, longest);
             return longest < 100;
         };
-        form().SoundCheckBox->setChecked(true);
+        controls().SoundCheckBox->setChecked(true);
 
         meter.restart();
-        QTest::mouseClick(form().Button1, Qt::LeftButton); // Go
+        QTest::mouseClick(controls().Button1, Qt::LeftButton); // Go
         QVERIFY(stallFree("Go"));
         QVERIFY(bounces.waitPast(recording, 0, 60));
         QVERIFY(stallFree("the first run"));
 
         meter.restart();
-        QTest::mouseClick(form().Button1, Qt::LeftButton); // Stop
+        QTest::mouseClick(controls().Button1, Qt::LeftButton); // Stop
         QVERIFY(!running());
         QVERIFY(stallFree("Stop"));
 
         // At once, within two seconds of the first open and with the first bounce sounding:
         // when closing the device would wait longest.
         meter.restart();
-        QTest::mouseClick(form().Button1, Qt::LeftButton); // Go again
+        QTest::mouseClick(controls().Button1, Qt::LeftButton); // Go again
         QVERIFY(stallFree("Go again"));
         qsizetype before = bounces.at.size();
         QVERIFY(bounces.waitPast(recording, before));
@@ -195,7 +195,7 @@ private slots:
 
         // Each key restarts the run, and with it the sound.
         meter.restart();
-        typeInto(form().ComboBox1, QStringLiteral("1.5"));
+        typeInto(controls().ComboBox1, QStringLiteral("1.5"));
         QVERIFY(running());
         QVERIFY(stallFree("typing 1.5 g during a run"));
         before = bounces.at.size();
@@ -216,10 +216,10 @@ private slots:
     }
 
     void exitDuringARunEndsAtOnce() {
-        form().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        controls().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([] { return !form().runState().falling; }, 5000)); // a bounce
-        QVERIFY(form().MediaPlayer1.isOpen());
+        QVERIFY(controls().MediaPlayer1.isOpen());
         StallMeter meter;
         shutDownProgram(); // what the program does once Exit has ended the message loop
         const double longest = meter.longestMs();
@@ -230,9 +230,9 @@ private slots:
 
     // The desktop's mixer lists the program and its stream by name.
     void theMixerNamesTheProgram() {
-        form().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QVERIFY(form().MediaPlayer1.isOpen());
+        controls().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QVERIFY(controls().MediaPlayer1.isOpen());
         QProcess pactl;
         pactl.start(QStringLiteral("pactl"),
                     {QStringLiteral("list"), QStringLiteral("sink-inputs")});
@@ -250,11 +250,11 @@ private slots:
         QVERIFY(recording.start());
         Bounces bounces(recording);
         BoxWatcher boxes;
-        form().SoundCheckBox->setChecked(true);
-        form().TrackBar1->setValue(90); // bouncy: a run of many seconds with slow bounces
-        typeInto(form().ComboBox2, QStringLiteral("300"));
+        controls().SoundCheckBox->setChecked(true);
+        controls().TrackBar1->setValue(90); // bouncy: a run of many seconds with slow bounces
+        typeInto(controls().ComboBox2, QStringLiteral("300"));
         QVERIFY(running());
-        QVERIFY(form().MediaPlayer1.isOpen());
+        QVERIFY(controls().MediaPlayer1.isOpen());
         QVERIFY(bounces.waitPast(recording, 0));
 
         QVERIFY(soundServer(QStringLiteral("kill")));

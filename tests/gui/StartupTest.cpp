@@ -14,7 +14,7 @@ private slots:
     VIMBREL_PROGRAM_PER_TEST
 
     void endsWithNoRunAndTheBallHangingAtFiftyFeet() {
-        TForm1& f = form();
+        const TestAccess::ControlWindow f = controls();
         QVERIFY(!f.Timer1.enabled());
         QCOMPARE(f.Timer1.interval(), 1000);
         QCOMPARE(f.Button1->text(), QStringLiteral("Go"));
@@ -32,14 +32,14 @@ private slots:
         QCOMPARE(f.Label7->text(), QStringLiteral("Feet"));
         QCOMPARE(f.Label10->text(), QStringLiteral("feet"));
         QCOMPARE(f.Label11->text(), QStringLiteral("feet per second"));
-        const RunState& s = f.runState();
+        const RunState& s = form().runState();
         QVERIFY(s.falling);
         QCOMPARE(double(s.vel), 0.0);
         QCOMPARE(double(s.ht), 50.0);
         QCOMPARE(s.camMode, 1);
         QCOMPARE(s.unitCode, std::string("E"));
         QCOMPARE(s.gravTable[2], 0.6);
-        QVERIFY(!Form2->isVisible());
+        QVERIFY(!help().isVisible());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vimbrel"));
         // The name of the desktop entry the build makes, in the working folder (Linux
         // desktops have them; Windows has a Start-menu entry instead).
@@ -83,19 +83,33 @@ private slots:
         QCOMPARE(view().windowHandle()->format().swapInterval(), 0);
     }
 
+    // What the view asks of OpenGL: a back buffer to draw each frame into while the last one
+    // shows, 8 bits a colour channel, depth and stencil, and the fixed-function pipeline.
+    void viewAsksForADoubleBufferedRgbaSurface() {
+        const QSurfaceFormat f = view().windowHandle()->requestedFormat();
+        QCOMPARE(f.renderableType(), QSurfaceFormat::OpenGL);
+        QCOMPARE(f.profile(), QSurfaceFormat::CompatibilityProfile);
+        QCOMPARE(f.swapBehavior(), QSurfaceFormat::DoubleBuffer);
+        QCOMPARE(f.redBufferSize(), 8);
+        QCOMPARE(f.greenBufferSize(), 8);
+        QCOMPARE(f.blueBufferSize(), 8);
+        QCOMPARE(f.depthBufferSize(), 24);
+        QCOMPARE(f.stencilBufferSize(), 8);
+    }
+
     // Each window's outer rectangle, frame and title bar included, is its designed one in
     // device pixels (within one), whatever the frame: bare X, a window manager, Windows.
     void everyWindowHasItsDesignedOuterRectangle() {
         QString why;
         QVERIFY2(everyWindowAsDesigned(why), qPrintable(why));
         // Both help panels span its client area, whatever the frame leaves of it.
-        QTRY_COMPARE(Form2->Panel1->width(), Form2->width());
-        QCOMPARE(Form2->Panel2->width(), Form2->width());
+        QTRY_COMPARE(helpControls().Panel1->width(), help().width());
+        QCOMPARE(helpControls().Panel2->width(), help().width());
         // Shown again, it is where it was.
-        Form2->Button1Click(nullptr);
+        help().Button1Click(nullptr);
         form().Help(nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        QVERIFY2(outerAsDesigned(Form2, helpDesigned, why), qPrintable(why));
+        QVERIFY(QTest::qWaitForWindowExposed(&help()));
+        QVERIFY2(outerAsDesigned(&help(), helpDesigned, why), qPrintable(why));
     }
 
     // The viewport is the outer size at creation, 1002 x 613 as designed, on every platform:
@@ -112,8 +126,9 @@ private slots:
     }
 
     void controlsAreAsDesigned() {
-        TForm1& f = form();
-        QCOMPARE(f.windowTitle(), QStringLiteral("Vimbrel in variable gravity.  Ride or watch!"));
+        const TestAccess::ControlWindow f = controls();
+        QCOMPARE(form().windowTitle(),
+                 QStringLiteral("Vimbrel in variable gravity.  Ride or watch!"));
         QCOMPARE(f.ComboBox1->count(), 67);
         QCOMPARE(f.ComboBox1->itemText(1), QStringLiteral("Moon  (1/6 g )"));
         QCOMPARE(f.ComboBox1->itemText(20), QStringLiteral("1.00."));
@@ -144,21 +159,21 @@ private slots:
     void noLabelTextIsCut() {
         for (QLabel* l : form().findChildren<QLabel*>())
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName()));
-        for (QLabel* l : Form2->findChildren<QLabel*>())
+        for (QLabel* l : help().findChildren<QLabel*>())
             QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(l->objectName()));
         for (QRadioButton* b : form().findChildren<QRadioButton*>())
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
         // Everything fits inside the window.
         const QRect client = form().centralWidget()->rect();
-        QVERIFY(client.contains(form().Panel1->geometry()));
+        QVERIFY(client.contains(controls().Panel1->geometry()));
     }
 
     void readoutsHaveAccessibleNames() {
-        QCOMPARE(form().Edit1->accessibleName(), QStringLiteral("Height"));
-        QCOMPARE(form().Edit2->accessibleName(), QStringLiteral("Velocity"));
-        QCOMPARE(form().ComboBox1->accessibleName(), QStringLiteral("Gravity"));
-        QCOMPARE(form().TrackBar1->accessibleName(), QStringLiteral("Bounce"));
-        QCOMPARE(form().RadioGroup1->accessibleName(), QStringLiteral("Camera position"));
+        QCOMPARE(controls().Edit1->accessibleName(), QStringLiteral("Height"));
+        QCOMPARE(controls().Edit2->accessibleName(), QStringLiteral("Velocity"));
+        QCOMPARE(controls().ComboBox1->accessibleName(), QStringLiteral("Gravity"));
+        QCOMPARE(controls().TrackBar1->accessibleName(), QStringLiteral("Bounce"));
+        QCOMPARE(controls().RadioGroup1->accessibleName(), QStringLiteral("Camera position"));
     }
 };
 

@@ -20,8 +20,8 @@ private slots:
     // Start-up, the default run by F5 and Exit, in one program as a user would have them.
     void startsDrawsRunsAndExits() {
         startProgram();
-        QVERIFY(QTest::qWaitForWindowExposed(Form1));
-        QVERIFY(QTest::qWaitForWindowExposed(FForm));
+        QVERIFY(QTest::qWaitForWindowExposed(&form()));
+        QVERIFY(QTest::qWaitForWindowExposed(&view()));
 
         // The start-up frame: an opaque blue sky above, the ball where the Ground camera puts it.
         const QImage frame = view().grabFrame();
@@ -40,10 +40,10 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_F5);
         QVERIFY(running());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(form().Edit1->text(), QStringLiteral("    0.000"));
-        QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
+        QCOMPARE(controls().Edit1->text(), QStringLiteral("    0.000"));
+        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
 
-        QTimer::singleShot(0, [] { form().Exit1->trigger(); });
+        QTimer::singleShot(0, [] { controls().Exit1->trigger(); });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a guard, never reached
         QCOMPARE(QApplication::exec(), 0);
         shutDownProgram();

@@ -15,48 +15,48 @@ private slots:
     void helpShownByF1AndHiddenByItsButton() {
         QVERIFY(activate(&form()));
         QTest::keyClick(&form(), Qt::Key_F1);
-        QVERIFY(Form2->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
-        QCOMPARE(Form2->windowTitle(), QStringLiteral("Vimbrel  Help"));
+        QVERIFY(help().isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(&help()));
+        QCOMPARE(help().windowTitle(), QStringLiteral("Vimbrel  Help"));
         QString why;
-        QVERIFY2(outerAsDesigned(Form2, helpDesigned, why), qPrintable(why));
-        const QRect place = outerFrame(Form2);
-        QTest::mouseClick(Form2->Button1, Qt::LeftButton);
-        QVERIFY(!Form2->isVisible());
+        QVERIFY2(outerAsDesigned(&help(), helpDesigned, why), qPrintable(why));
+        const QRect place = outerFrame(&help());
+        QTest::mouseClick(helpControls().Button1, Qt::LeftButton);
+        QVERIFY(!help().isVisible());
         QVERIFY(activate(&view()));
         QTest::keyClick(&view(), Qt::Key_F1);
-        QVERIFY(Form2->isVisible());
-        QTRY_COMPARE(outerFrame(Form2), place);
+        QVERIFY(help().isVisible());
+        QTRY_COMPARE(outerFrame(&help()), place);
     }
 
     void secondF1LeavesACoveredHelpCovered() {
         form().Help(nullptr);
-        QVERIFY(QTest::qWaitForWindowActive(Form2));
+        QVERIFY(QTest::qWaitForWindowActive(&help()));
         QVERIFY(activate(&form()));
         QTest::keyClick(&form(), Qt::Key_F1);
-        QVERIFY(Form2->isVisible());
+        QVERIFY(help().isVisible());
         QVERIFY(!QTest::qWaitFor([] { return QApplication::activeWindow() != &form(); }, 300));
     }
 
     void helpClosedByItsCloseBoxOnlyHides() {
         form().Help(nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        QVERIFY(Form2->close());
-        QVERIFY(!Form2->isVisible());
-        QVERIFY(Form1);
+        QVERIFY(QTest::qWaitForWindowExposed(&help()));
+        QVERIFY(help().close());
+        QVERIFY(!help().isVisible());
+        QVERIFY(&form());
         form().Help(nullptr);
-        QVERIFY(Form2->isVisible());
+        QVERIFY(help().isVisible());
     }
 
     void helpTextsAreAsDesigned() {
-        auto text = [](const char* name) { return Form2->findChild<QLabel*>(name)->text(); };
+        auto text = [](const char* name) { return help().findChild<QLabel*>(name)->text(); };
         QCOMPARE(text("Label8"), QStringLiteral("Press the big \"Go\" button,  press the F5 key,  "
                                                 "or select \"Go\" on the menu."));
         QCOMPARE(text("Label23"), QStringLiteral("Press the F7 key,  or select the \"Ground\" "
                                                  "option on the menu.p"));
         QCOMPARE(text("Label11"), QStringLiteral("How to change gravity,  height, and bounciness"));
-        QCOMPARE(Form2->findChildren<QLabel*>().size(), 18); // 17 lines and the panel below
-        QCOMPARE(Form2->Button1->text(), QStringLiteral("Hide help screen"));
+        QCOMPARE(help().findChildren<QLabel*>().size(), 18); // 17 lines and the panel below
+        QCOMPARE(helpControls().Button1->text(), QStringLiteral("Hide help screen"));
         const QString about = text("AboutLabel");
         QVERIFY(about.contains(QStringLiteral("Vimbrel 1.0.0")));
         QVERIFY(about.contains(QStringLiteral("licence")));
@@ -67,12 +67,12 @@ private slots:
         QVERIFY(!view().isVisible());
         const long frames = view().framesDrawn();
         const long resident = residentKb();
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
-        QTRY_VERIFY(form().Edit1->text() != QStringLiteral("   50.000"));
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTRY_VERIFY(controls().Edit1->text() != QStringLiteral("   50.000"));
         QVERIFY(running());
         QVERIFY(!view().isVisible());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(form().Edit2->text(), QStringLiteral("0.273"));
+        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
         QVERIFY(qAbs(double(view().frame().ballX) - 285.62) < 0.001);
         // Nothing is drawn to the hidden window: the driver grew by megabytes a frame.
         QCOMPARE(view().framesDrawn(), frames);
@@ -127,24 +127,24 @@ private slots:
     }
     void exitDuringARunEndsWithoutAFurtherTick() {
         QFETCH(bool, byCloseBox);
-        QTest::mouseClick(form().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
         int ticks = 0, ticksAfterExit = 0;
         bool exited = false;
-        QObject::connect(&form().Timer1.timer, &QTimer::timeout, &form(), [&] {
+        controls().Timer1.onTick(&form(), [&] {
             ++ticks;
             if (exited) ++ticksAfterExit;
         });
         // Exit from inside a tick's dispatch, where the toolkit may dispatch further due
         // timers before the loop sees the exit: the tick timer itself must be off by then.
         bool tickTimerOnAfterExit = true;
-        QObject::connect(&form().Timer1.timer, &QTimer::timeout, &form(), [&] {
+        controls().Timer1.onTick(&form(), [&] {
             if (ticks != 20 || exited) return;
             exited = true;
             if (byCloseBox)
                 form().close();
             else
-                form().Exit1->trigger();
-            tickTimerOnAfterExit = form().Timer1.enabled();
+                controls().Exit1->trigger();
+            tickTimerOnAfterExit = controls().Timer1.enabled();
         });
         QTimer::singleShot(5000, &form(), [] { QCoreApplication::exit(1); }); // a guard
         QCOMPARE(QApplication::exec(), 0);
@@ -156,10 +156,10 @@ private slots:
     // The help window can be made smaller than its design, down to what the toolkit needs.
     void helpWindowShrinks() {
         form().Help(nullptr);
-        QVERIFY(QTest::qWaitForWindowExposed(Form2));
-        QCOMPARE(Form2->minimumSize(), QSize(0, 0));
-        Form2->resize(300, 200);
-        QTRY_COMPARE(Form2->size(), QSize(300, 200));
+        QVERIFY(QTest::qWaitForWindowExposed(&help()));
+        QCOMPARE(help().minimumSize(), QSize(0, 0));
+        help().resize(300, 200);
+        QTRY_COMPARE(help().size(), QSize(300, 200));
     }
 
     void dropDownsShowTheirLongestItemWhole_data() {
@@ -201,9 +201,9 @@ private slots:
             },
             5000));
         for (int i : {0, 2, 3, 7, 8, 10})
-            form().menuItems[i]->trigger();
+            controls().menuItems[i]->trigger();
         QVERIFY(!QTest::qWaitFor(
-            [&] { return view().framesDrawn() != frames || running() || Form2->isVisible(); },
+            [&] { return view().framesDrawn() != frames || running() || help().isVisible(); },
             300));
     }
 };

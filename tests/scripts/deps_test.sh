@@ -51,6 +51,7 @@ Dir::Etc::SourceList "$tmp/sources.list";
 Dir::Etc::SourceParts "$tmp/sources";
 CONF
 export APT_CONFIG="$tmp/apt.conf"
+export VIMBREL_APT_POLL=1 # a second between tries, not five: the same waits, sooner over
 # Holds apt's lock on the lists (a POSIX lock, as apt takes it) for $1 seconds.
 hold() {
     rm -f "$tmp/held" # the last hold's word is no sign of this one
@@ -63,13 +64,13 @@ time.sleep(float(sys.argv[2]))' "$tmp/lists/lock" "$1" >"$tmp/held" &
     vimbrel_wait 5 test -s "$tmp/held" || { echo "the lock was not taken"; exit 1; }
 }
 # Released within the bound: apt-get goes on once it is free, having said why it waited.
-hold 6
+hold 2
 VIMBREL_APT_WAIT=60 vimbrel_apt_get update -qq 2>"$tmp/out" || { cat "$tmp/out"; echo "apt-get failed though the lock was released"; exit 1; }
 grep -q "Waiting for the package manager" "$tmp/out" || { cat "$tmp/out"; echo "no word while waiting"; exit 1; }
 wait "$holder"
-echo "released after 6 s: apt-get waited, then ran"
+echo "released after 2 s: apt-get waited, then ran"
 # Held beyond the bound: it gives up, and says why.
 hold 60
-if VIMBREL_APT_WAIT=5 vimbrel_apt_get update -qq 2>"$tmp/out"; then echo "apt-get ran though the lock was held"; exit 1; fi
-grep -q "Gave up after 5 s" "$tmp/out" || { cat "$tmp/out"; echo "no word on giving up"; exit 1; }
-echo "held beyond 5 s: apt-get gave up, saying so"
+if VIMBREL_APT_WAIT=2 vimbrel_apt_get update -qq 2>"$tmp/out"; then echo "apt-get ran though the lock was held"; exit 1; fi
+grep -q "Gave up after 2 s" "$tmp/out" || { cat "$tmp/out"; echo "no word on giving up"; exit 1; }
+echo "held beyond 2 s: apt-get gave up, saying so"

@@ -9,9 +9,10 @@
 
 namespace vimbrel::test {
 
-/// The control window reduced to fields, with a log of what the run did to it. As designed:
-/// the timer enabled at 1000 ms, no camera selected, the boxes empty, the slider at 2.
-struct FakeHost : RunHost {
+/// The control window and the view reduced to fields, with a log of what the run did to
+/// them. As a window starts: the timer enabled at 1000 ms, no camera selected, the boxes
+/// empty, the slider at 2.
+struct FakeHost : RunHost, FrameView {
     bool enabled = true;
     int interval = 1000;
     std::string button = "Go", menuItem = "F5=Go";
@@ -23,6 +24,7 @@ struct FakeHost : RunHost {
     std::string heightBox;
     int bounce = 2;
     std::string edit1, edit2;
+    FrameParams params = FrameParams::atViewCreation();
     int frames = 0;
     bool soundOpen = false;
     std::string openError; ///< thrown by openSound when not empty
@@ -32,55 +34,47 @@ struct FakeHost : RunHost {
     /// costs what the core costs (and the log does not grow without end).
     bool recording = true;
     /// The camera group's click, as the toolkit raises it for a changed selection.
-    std::function<void(int)> cameraClicked;
+    std::function<void(int)> cameraChosen;
 
     bool timerEnabled() const override { return enabled; }
     void setTimerEnabled(bool on) override {
         enabled = on;
         note(on ? "enable" : "disable");
     }
-    int timerInterval() const override { return interval; }
     void setTimerInterval(int ms) override { interval = ms; }
     void setGoCaptions(std::string_view b, std::string_view m) override {
         button = b;
         menuItem = m;
     }
-    int cameraIndex() const override { return camera; }
-    bool soundChecked() const override { return sound; }
-    int gravityIndex() const override { return gravityItem; }
-    std::string gravityText() const override { return gravityBox; }
-    int heightIndex() const override { return heightItem; }
-    std::string heightItemText(int i) const override { return std::string(heightItems.at(i)); }
-    std::string heightText() const override { return heightBox; }
-    int bouncePosition() const override { return bounce; }
-    void setGravityText(const std::string& t) override {
-        gravityBox = t;
-        note("gravity text");
+    Settings settings() const override {
+        return {camera,
+                sound,
+                gravityItem,
+                gravityBox,
+                heightItem >= 0 ? std::string(heightItems.at(heightItem)) : heightBox,
+                bounce};
     }
-    void setHeightText(const std::string& t) override {
-        heightBox = t;
-        note("height text");
+    void setBoxTexts(const std::string& gravity, const std::string& height) override {
+        gravityBox = gravity;
+        heightBox = height;
+        note("box texts");
     }
-    void selectCameraItem(int item) override {
-        if (item == camera) return; // choosing the selected item raises nothing
-        camera = item;
-        if (cameraClicked) cameraClicked(item);
+    void setStartValues(const StartValues& v) override {
+        if (v.camera != camera) { // choosing the selected item raises nothing
+            camera = v.camera;
+            if (cameraChosen) cameraChosen(v.camera);
+        }
+        bounce = v.bounce;
+        gravityItem = v.gravityItem;
+        gravityBox = gravityItems.at(v.gravityItem);
+        heightItem = v.heightItem;
+        heightBox = heightItems.at(v.heightItem);
+        sound = v.sound;
     }
-    void setBouncePosition(int position) override { bounce = position; }
-    void selectGravityItem(int item) override {
-        gravityItem = item;
-        gravityBox = gravityItems.at(item);
-    }
-    void selectHeightItem(int item) override {
-        heightItem = item;
-        heightBox = heightItems.at(item);
-    }
-    void setSoundChecked(bool on) override { sound = on; }
-    void setHeightReadout(const std::string& t) override {
-        if (recording) edit1 = t;
-    }
-    void setVelocityReadout(const std::string& t) override {
-        if (recording) edit2 = t;
+    void showReadouts(const std::string& height, const std::string& velocity) override {
+        if (!recording) return;
+        edit1 = height;
+        edit2 = velocity;
     }
     void openSound(const std::string& name) override {
         note("open " + name);
@@ -96,6 +90,7 @@ struct FakeHost : RunHost {
         ++closes;
         soundOpen = false;
     }
+    FrameParams& frame() override { return params; }
     void remoteFrame() override {
         ++frames;
         note("frame");
@@ -120,12 +115,12 @@ private:
 /// The program as it stands when start-up ends: the state, the view's frame and the window.
 struct StartedProgram {
     RunState state;
-    FrameParams frame = FrameParams::atViewCreation();
     FakeHost host;
-    BallRun run{state, frame, host};
+    FrameParams& frame = host.params; ///< the view's
+    BallRun run{state, host, host};
 
     StartedProgram() {
-        host.cameraClicked = [this](int item) { run.cameraClick(item); };
+        host.cameraChosen = [this](int item) { run.setCamera(item); };
         startUpConstants(state);
         run.startUp();
         host.log.clear();
@@ -134,10 +129,10 @@ struct StartedProgram {
 
     /// Presses Go and then delivers timer ticks as long as the run is active, up to `max`.
     int goAndTick(int max) {
-        run.Button1Click();
+        run.goOrStop();
         int ticks = 0;
         while (host.enabled && ticks < max) {
-            run.Timer1Timer();
+            run.tick();
             ++ticks;
         }
         return ticks;
