@@ -155,7 +155,8 @@ inline bool viewPlaced() {
     const QRect want = designedOuter(&view(), viewDesigned);
     const qreal ratio = view().windowHandle() ? view().windowHandle()->devicePixelRatio() : 1.0;
     const QPoint toolkit = view().frameGeometry().topLeft();
-    return withinAPixel(outerFrame(&view()), want) && std::abs(toolkit.x() - want.x() / ratio) <= 1 &&
+    return withinAPixel(outerFrame(&view()), want) &&
+           std::abs(toolkit.x() - want.x() / ratio) <= 1 &&
            std::abs(toolkit.y() - want.y() / ratio) <= 1;
 }
 
