@@ -82,8 +82,9 @@ bool sameBox(const Box& drawn, const Box& want) {
 /// Where the design puts a scene point in the view's client area [device pixels], worked out
 /// apart from the view's own GL state: a 100 degree field of view at aspect 1.3, the frame's
 /// camera, and a viewport of 1002 x 613 design pixels from the client area's lower-left
-/// corner. A viewport taken from another size stretches the picture and moves the ball.
-QPointF designProjection(const FrameParams& f, double x, double y, double z) {
+/// corner, whose height [device pixels] is given. A viewport taken from another size
+/// stretches the picture and moves the ball.
+QPointF designProjection(const FrameParams& f, double x, double y, double z, int clientHeight) {
     QMatrix4x4 camera;
     camera.lookAt(QVector3D(float(f.eyeX), float(f.eyeY), float(f.eyeZ)),
                   QVector3D(float(f.aimX), float(f.aimY), float(f.aimZ)), QVector3D(0, 0, 1));
@@ -93,7 +94,7 @@ QPointF designProjection(const FrameParams& f, double x, double y, double z) {
     const qreal ratio = view().windowHandle()->devicePixelRatio();
     const double width = std::lround(1002 * designScale * ratio);
     const double height = std::lround(613 * designScale * ratio);
-    return {(ndcX + 1) / 2 * width, view().height() * ratio - (ndcY + 1) / 2 * height};
+    return {(ndcX + 1) / 2 * width, clientHeight - (ndcY + 1) / 2 * height};
 }
 
 } // namespace
@@ -185,36 +186,42 @@ private slots:
             QVERIFY(!running());
         }
         const FrameParams& f = view().frame();
-        // The design's outline of the ball: points all over its surface.
-        Box want;
-        for (int i = 0; i <= 90; ++i)
-            for (int j = 0; j < 180; ++j) {
-                const double theta = M_PI * i / 90, phi = 2 * M_PI * j / 180;
-                const QPointF p =
-                    designProjection(f, f.ballX + ballRad * std::sin(theta) * std::cos(phi),
-                                     f.ballY + ballRad * std::sin(theta) * std::sin(phi),
-                                     f.ballZ + ballRad * std::cos(theta));
-                want.add(p.x(), p.y());
-            }
-        // What the screen shows there, and a margin around it for a picture that moved.
-        const QRect around = QRectF(QPointF(want.left, want.top), QPointF(want.right, want.bottom))
-                                 .toAlignedRect()
-                                 .adjusted(-40, -40, 40, 40);
+        // The design's outline of the ball, points all over its surface, in the client area
+        // as the X server has it (the toolkit learns its size a moment later).
+        auto designed = [&f](int clientHeight) {
+            Box b;
+            for (int i = 0; i <= 90; ++i)
+                for (int j = 0; j < 180; ++j) {
+                    const double theta = M_PI * i / 90, phi = 2 * M_PI * j / 180;
+                    const QPointF p =
+                        designProjection(f, f.ballX + ballRad * std::sin(theta) * std::cos(phi),
+                                         f.ballY + ballRad * std::sin(theta) * std::sin(phi),
+                                         f.ballZ + ballRad * std::cos(theta), clientHeight);
+                    b.add(p.x(), p.y());
+                }
+            return b;
+        };
         // Within 2 px: the sphere's 15 slices cut a little off the outline. The screen shows
         // the frame once the X server has it: wait for it, with a bound.
-        auto near = [&want](const Box& b) {
+        auto near = [](const Box& b, const Box& want) {
             return !b.empty() && std::abs(b.left - want.left) <= 2 &&
                    std::abs(b.right - want.right) <= 2 && std::abs(b.top - want.top) <= 2 &&
                    std::abs(b.bottom - want.bottom) <= 2;
         };
-        Box shown;
+        Box shown, want;
         const bool placed = QTest::qWaitFor(
             [&] {
                 const QImage image = view().screen()->grabWindow(view().winId()).toImage();
+                want = designed(image.height());
+                // What the screen shows there, with a margin for a picture that moved.
+                const QRect around =
+                    QRectF(QPointF(want.left, want.top), QPointF(want.right, want.bottom))
+                        .toAlignedRect()
+                        .adjusted(-40, -40, 40, 40);
                 shown = pixelsOf(image.copy(around), isBallColour);
                 shown.left += around.left(), shown.right += around.left();
                 shown.top += around.top(), shown.bottom += around.top();
-                return near(shown);
+                return near(shown, want);
             },
             5000);
         QVERIFY2(placed, qPrintable(QString("the ball shows at %1, the design puts it at %2")
