@@ -29,10 +29,14 @@ start() {
     vimbrel_wait 5 test -s "$tmp/display" || return 1
     export DISPLAY=":$(head -n 1 "$tmp/display")"
     vimbrel_wait 5 timeout 5 xprop -root || return 1
-    if [ -n "${VIMBREL_XFT_DPI:-}" ]; then echo "Xft.dpi: $VIMBREL_XFT_DPI" | xrdb -merge; fi
     openbox --sm-disable >"$tmp/openbox.log" 2>&1 &
     wm=$!
-    vimbrel_wait 5 claimed
+    vimbrel_wait 5 claimed || return 1
+    # After the window manager, which starts the screen's resources afresh.
+    if [ -n "${VIMBREL_XFT_DPI:-}" ]; then
+        echo "Xft.dpi: $VIMBREL_XFT_DPI" | xrdb -nocpp -merge &&
+            xrdb -query | grep -q "^Xft.dpi:[[:space:]]*$VIMBREL_XFT_DPI\$" || return 1
+    fi
 }
 
 started=false
