@@ -26,9 +26,9 @@ vimbrel_packages_desktop=(
 )
 vimbrel_packages_package=(lintian)
 vimbrel_packages_package_bare=(devscripts)
-# Installed without what they recommend (a whole Plasma desktop): KDE's compositor and its
-# window frames, for the desktop group.
-vimbrel_packages_desktop_bare=(kwin-wayland kwin-style-breeze)
+# Installed without what they recommend (a whole Plasma desktop): KDE's compositor, its X11
+# window manager and its window frames, for the desktop group.
+vimbrel_packages_desktop_bare=(kwin-wayland kwin-x11 kwin-style-breeze)
 vimbrel_test_labels=(nodisplay window desktop package)
 # What the whole test command adds: clang's formatter and linter for the style checks, and
 # clang with its libFuzzer runtime for the fuzz targets.
