@@ -74,3 +74,14 @@ vimbrel_clean_up() {
     if declare -F stop_servers >/dev/null; then stop_servers; fi
     rm -rf "$vimbrel_tmp"
 }
+
+# A session of its own in the private folder: it is the runtime folder and the home, with a
+# D-Bus session bus there, as a desktop session gives them to its compositor and programs.
+# The bus's process id is $vimbrel_bus, for the caller's stop_servers.
+vimbrel_private_session() {
+    export XDG_RUNTIME_DIR="$vimbrel_tmp" HOME="$vimbrel_tmp"
+    dbus-daemon --session --nofork --address="unix:path=$vimbrel_tmp/bus" >/dev/null 2>&1 &
+    vimbrel_bus=$!
+    vimbrel_wait 5 test -S "$vimbrel_tmp/bus" || true
+    export DBUS_SESSION_BUS_ADDRESS="unix:path=$vimbrel_tmp/bus"
+}

@@ -6,13 +6,12 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 vimbrel_private_folder
 tmp=$vimbrel_tmp
-wm="" xvfb="" bus=""
+wm="" xvfb="" vimbrel_bus=""
 stop_servers() {
     vimbrel_stop "$wm"
-    vimbrel_stop "$bus"
+    vimbrel_stop "$vimbrel_bus"
     vimbrel_stop "$xvfb"
 }
-export XDG_RUNTIME_DIR="$tmp" HOME="$tmp"
 # Bounded: a client of a server that accepts and never answers would wait for ever.
 claimed() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
@@ -21,10 +20,7 @@ Xvfb -displayfd 3 -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$
 xvfb=$!
 vimbrel_wait 5 test -s "$tmp/display" || { cat "$tmp/xvfb.log" >&2; echo "with-kwin-x11: no X server" >&2; exit 1; }
 export DISPLAY=":$(head -n 1 "$tmp/display")"
-dbus-daemon --session --nofork --address="unix:path=$tmp/bus" >/dev/null 2>&1 &
-bus=$!
-vimbrel_wait 5 test -S "$tmp/bus" || true
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$tmp/bus"
+vimbrel_private_session
 kwin_x11 --replace >"$tmp/kwin.log" 2>&1 &
 wm=$!
 vimbrel_wait 15 claimed || { cat "$tmp/kwin.log" >&2; echo "with-kwin-x11: KWin did not start" >&2; exit 1; }

@@ -8,17 +8,12 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 vimbrel_private_folder
 runtime=$vimbrel_tmp
-bus="" session=""
+vimbrel_bus="" session=""
 stop_servers() {
     vimbrel_stop "$session"
-    vimbrel_stop "$bus"
+    vimbrel_stop "$vimbrel_bus"
 }
-
-export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
-dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >/dev/null 2>&1 &
-bus=$!
-vimbrel_wait 5 test -S "$runtime/bus" || true
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+vimbrel_private_session
 # The packaged binary carries a file capability (cap_sys_resource) that a container may not
 # grant, and then fails to start; a copy without it runs the same.
 cp "$(command -v kwin_wayland)" "$runtime/kwin_wayland"

@@ -8,18 +8,12 @@ set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 vimbrel_private_folder
 runtime=$vimbrel_tmp
-bus="" session=""
+vimbrel_bus="" session=""
 stop_servers() {
     vimbrel_stop "$session"
-    vimbrel_stop "$bus"
+    vimbrel_stop "$vimbrel_bus"
 }
-
-export XDG_RUNTIME_DIR="$runtime" HOME="$runtime"
-# A session bus of its own, ended by its process id like mutter.
-dbus-daemon --session --nofork --address="unix:path=$runtime/bus" >/dev/null 2>&1 &
-bus=$!
-vimbrel_wait 5 test -S "$runtime/bus" || true
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$runtime/bus"
+vimbrel_private_session
 # mutter picks a free X display for XWayland and names it in its log.
 mutter --headless --wayland --virtual-monitor 1920x1080 \
     --wayland-display=vimbrel-test >"$runtime/mutter.log" 2>&1 &
