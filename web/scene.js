@@ -198,7 +198,9 @@ const VimbrelScene = (() => {
         const py = ((c[1] / c[2] + 1) / 2) * viewport[1];
         return [px, canvas.clientHeight - py];
       },
-      finish() { gl.finish(); },
+      /// Waits until the frame is drawn: reading a pixel back waits for the GPU, which
+      /// Chromium's finish does not.
+      finish() { gl.readPixels(0, 0, 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, new Uint8Array(4)); },
     };
   }
   return { create };

@@ -196,18 +196,25 @@
     // As created it is enabled at 1000 ms; start-up disables it before it first fires. In a
     // background tab the browser would slow it to one tick a second: there it holds until the
     // page is shown again, and the run goes on from where it was.
-    const timer = { enabled: true, interval: 1000, id: 0, ticks: 0 };
+    const timer = { enabled: true, interval: 1000, id: 0, ticks: 0, since: 0, count: 0, last: 0 };
     let started = false, ended = false;
     const schedule = () => {
       clearInterval(timer.id);
       timer.id = 0;
-      if (started && !ended && timer.enabled && !document.hidden)
-        timer.id = setInterval(() => { ++timer.ticks; core._vimbrel_tick(); }, timer.interval);
+      if (!started || ended || !timer.enabled || document.hidden) return;
+      timer.since = performance.now();
+      timer.count = 0;
+      timer.id = setInterval(() => {
+        ++timer.ticks;
+        ++timer.count;
+        timer.last = performance.now();
+        core._vimbrel_tick();
+      }, timer.interval);
     };
     document.addEventListener('visibilitychange', schedule);
 
     // ---- the sound: our bounce.wav, decoded once, played through Web Audio ----------------
-    const sound = { context: null, buffer: null, source: null, error: null, plays: 0 };
+    const sound = { context: null, buffer: null, source: null, error: null, plays: [] };
     const wavBytes = () => {
       const el = $('BounceWav');
       if (el.dataset.src) return fetch(el.dataset.src).then((r) => r.arrayBuffer());
@@ -216,13 +223,16 @@
       for (let i = 0; i < bytes.length; ++i) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
       return Promise.resolve(bytes.buffer);
     };
-    try {
-      sound.context = new AudioContext();
-      wavBytes().then((bytes) => sound.context.decodeAudioData(bytes))
-        .then((b) => { sound.buffer = b; }, (e) => { sound.error = `bounce.wav cannot be read: ${e.message || e}`; });
-    } catch (e) {
-      sound.error = 'No sound output: this browser offers no Web Audio';
-    }
+    wavBytes().then((bytes) => {
+      // At the sound's own rate the samples stay as the file has them; the browser converts
+      // to its output's rate.
+      const rate = new DataView(bytes).getUint32(24, true);
+      sound.context = new AudioContext({ sampleRate: rate });
+      return sound.context.decodeAudioData(bytes);
+    }).then((b) => { sound.buffer = b; }, (e) => {
+      sound.error = sound.context ? `bounce.wav cannot be played: ${e.message || e}`
+        : 'No sound output: this browser offers no Web Audio';
+    });
 
     // ---- the page's side of RunHost --------------------------------------------------------
     const cameraItems = [...document.querySelectorAll('input[name=RadioGroup1]')];
@@ -281,19 +291,21 @@
       setVelocityReadout(t) { edit2.value = t; },
       openSound(fileName) {
         if (fileName !== 'bounce.wav') return `${fileName} cannot be opened`;
-        if (!sound.context) return sound.error;
-        if (sound.context.state === 'suspended') sound.context.resume();
+        if (sound.error) return sound.error;
+        // Started by Go or F5, a user's action, so the browser lets it sound.
+        if (sound.context && sound.context.state === 'suspended') sound.context.resume();
         return null;
       },
       playSound() {
-        if (!sound.context) return sound.error;
-        if (sound.source || !sound.buffer) return null; // a play still under way goes on
+        if (sound.error) return sound.error;
+        const started = !sound.source && !!sound.buffer; // a play still under way goes on
+        sound.plays.push({ tick: timer.ticks, started });
+        if (!started) return null;
         const source = sound.context.createBufferSource();
         source.buffer = sound.buffer;
         source.connect(sound.context.destination);
         source.onended = () => { if (sound.source === source) sound.source = null; };
         sound.source = source;
-        ++sound.plays;
         source.start();
         return null;
       },
@@ -305,13 +317,14 @@
         sound.source = null;
       },
       remoteFrame(frame) {
+        lastFrame = Array.from(frame);
         if (!scene || view.hidden) return;
         scene.frame(frame);
         ++frames;
       },
       errorBox: showError,
     };
-    let frames = 0;
+    let frames = 0, lastFrame = null;
 
     // ---- the controls' events --------------------------------------------------------------
     comboBox1 = new EditCombo($('ComboBox1'), 'Gravity',
@@ -386,11 +399,24 @@
       get ticks() { return timer.ticks; },
       get frames() { return frames; },
       get plays() { return sound.plays; },
+      get soundError() { return sound.error; },
       get timerEnabled() { return timer.enabled; },
       get timerInterval() { return timer.interval; },
+      /// Ticks a second since the timer was last started, to its latest tick.
+      get pace() { return timer.count && (1000 * timer.count) / (timer.last - timer.since); },
       get soundReady() { return !!sound.buffer; },
       project: (x, y, z) => (scene ? scene.project(x, y, z) : null),
-      finish: () => scene && scene.finish(),
+      /// The current frame drawn `count` times, each waited for: the median time [ms].
+      frameTime(count) {
+        const times = [];
+        for (let i = 0; i < count; ++i) {
+          const t0 = performance.now();
+          scene.frame(lastFrame);
+          scene.finish();
+          times.push(performance.now() - t0);
+        }
+        return times.sort((a, b) => a - b)[Math.floor(count / 2)];
+      },
     };
     document.documentElement.dataset.ready = 'true';
   }

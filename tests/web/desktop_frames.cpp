@@ -91,17 +91,19 @@ int main(int argc, char** argv) {
         draw("start");
         p.run.Button1Click();
         std::vector<int> bounces;
-        for (int tick = 1; p.host.enabled && tick < 10000; ++tick) {
+        int ticks = 0;
+        while (p.host.enabled && ticks < 10000) {
             const int played = p.host.plays;
             p.run.Timer1Timer();
-            if (p.host.plays > played) bounces.push_back(tick);
+            if (p.host.plays > played) bounces.push_back(ticks + 1);
+            ++ticks;
         }
         draw("rest");
         if (camera == cameraGround) {
             json << "  \"bounceTicks\": [";
             for (std::size_t i = 0; i < bounces.size(); ++i)
                 json << (i ? ", " : "") << bounces[i];
-            json << "],\n  \"restReadouts\": [\"" << p.host.edit1 << "\", \"" << p.host.edit2
+            json << "],\n  \"restTicks\": " << ticks << ",\n  \"restReadouts\": [\"" << p.host.edit1 << "\", \"" << p.host.edit2
                  << "\"],\n";
         }
     }
