@@ -299,7 +299,7 @@
       playSound() {
         if (sound.error) return sound.error;
         const started = !sound.source && !!sound.buffer; // a play still under way goes on
-        sound.plays.push({ tick: timer.ticks, started });
+        sound.plays.push({ tick: timer.ticks, ofRun: timer.count, started });
         if (!started) return null;
         const source = sound.context.createBufferSource();
         source.buffer = sound.buffer;

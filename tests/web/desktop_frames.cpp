@@ -103,8 +103,8 @@ int main(int argc, char** argv) {
             json << "  \"bounceTicks\": [";
             for (std::size_t i = 0; i < bounces.size(); ++i)
                 json << (i ? ", " : "") << bounces[i];
-            json << "],\n  \"restTicks\": " << ticks << ",\n  \"restReadouts\": [\"" << p.host.edit1 << "\", \"" << p.host.edit2
-                 << "\"],\n";
+            json << "],\n  \"restTicks\": " << ticks << ",\n  \"restReadouts\": [\"" << p.host.edit1
+                 << "\", \"" << p.host.edit2 << "\"],\n";
         }
     }
     json << "  \"cameras\": [\"top\", \"ground\", \"ride\"]\n}\n";

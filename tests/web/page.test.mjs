@@ -140,7 +140,6 @@ describe('a run', () => {
     const ticks = await page.evaluate(() => window.vimbrel.ticks);
     assert.equal(ticks, reference.restTicks, 'one fixed step a tick, as on the desktop');
     assert.equal(await textOf(page, 'Go'), 'F5=Go');
-    assert.match(await textOf(page, 'Announcer'), /^Stopped\. Height 0\.000 feet, velocity 0\.273/);
     t.diagnostic(`pace: ${(await page.evaluate(() => window.vimbrel.pace)).toFixed(1)} ticks a second over the run`);
     t.diagnostic(`frame: ${(await page.evaluate(() => window.vimbrel.frameTime(200))).toFixed(3)} ms (median of 200, drawn and finished)`);
     assert.deepEqual(page.errors, []);
@@ -190,10 +189,9 @@ describe('the bounce sound', () => {
     await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
     await page.click('#SoundCheckBox input');
     await page.click('#Button1');
-    const go = await page.evaluate(() => window.vimbrel.ticks);
     await waitForRest(page);
     const plays = await page.evaluate(() => window.vimbrel.plays);
-    assert.deepEqual(plays.map((p) => p.tick - go), reference.bounceTicks);
+    assert.deepEqual(plays.map((p) => p.ofRun), reference.bounceTicks, 'timer ticks from Go');
     const started = await page.evaluate(() => window.started);
     // A play still under way goes on, as on the desktop; every bounce after it has ended
     // starts the sound again.
@@ -297,6 +295,37 @@ describe('the page away and back', () => {
     await waitForRest(page);
     assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], reference.restReadouts);
     await other.close();
+    await page.close();
+  });
+});
+
+describe('for a screen reader', () => {
+  test('every control has its name, the readouts their values, and the end of a run is told', async () => {
+    const page = await open();
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const nodes = [];
+    const walk = (n) => { nodes.push(n); (n.children ?? []).forEach(walk); };
+    walk(tree);
+    const named = (role, name) => nodes.find((n) => n.role === role && n.name.trim() === name);
+    for (const [role, name] of [['button', 'Go'], ['combobox', 'Gravity'], ['combobox', 'Height'],
+      ['slider', 'Bounce'], ['checkbox', 'Sound'], ['radio', 'Top'], ['radio', 'Ground'],
+      ['radio', 'Ride it!'], ['radio', 'English (feet)'], ['radio', 'Metric (meters)'],
+      ['menuitem', 'F5=Go'], ['menuitem', 'F1=Help'], ['menuitem', 'Exit'],
+      ['image', 'The ball, its shadow, the lane and the height marks']])
+      assert.ok(named(role, name), `${role} "${name}"`);
+    assert.equal(named('textbox', 'Height')?.value, '   50.000');
+    assert.equal(named('textbox', 'Velocity')?.value, '0.000');
+    assert.equal(named('combobox', 'Gravity').value, 'Earth ( 1 g)');
+    assert.ok(nodes.find((n) => n.role === 'radiogroup' && n.name === 'Camera position'));
+    assert.ok(nodes.find((n) => n.role === 'radiogroup' && n.name === 'Unit of measure'));
+    assert.equal(await page.$eval('#Announcer', (e) => e.getAttribute('aria-live')), 'polite');
+    await page.click('#Button1');
+    assert.equal(await textOf(page, 'Announcer'), 'Running.');
+    await waitForRest(page);
+    await page.waitForFunction(() => document.getElementById('Announcer').textContent.startsWith('Stopped'),
+      { timeout: bound });
+    assert.equal(await textOf(page, 'Announcer'),
+      'Stopped. Height 0.000 feet, velocity 0.273 feet per second.');
     await page.close();
   });
 });
