@@ -13,12 +13,11 @@ namespace {
 // libc++ (the WebAssembly build's) has std::from_chars and std::to_chars for integers only.
 // There the C library's strtod and snprintf stand in: that build never leaves the C locale.
 #ifdef _LIBCPP_VERSION
-/// Well-formed number text to double; beyond the range of double, infinity or zero.
+/// Well-formed number text to double; beyond the range of double, strtod itself gives the
+/// infinity or zero the caller wants.
 bool readDouble(std::string_view s, double& value) {
-    const std::string text(s);
-    value = std::strtod(text.c_str(), nullptr);
-    return !std::isinf(value) && (value != 0 || text.find_first_of("123456789") == text.npos ||
-                                  text.find_first_of("123456789") > text.find_first_of("eE"));
+    value = std::strtod(std::string(s).c_str(), nullptr);
+    return true;
 }
 /// Fixed notation with `decimals` decimals into `buf`; the characters written.
 std::size_t writeFixed(char* buf, std::size_t size, double value, int decimals) {
@@ -26,6 +25,7 @@ std::size_t writeFixed(char* buf, std::size_t size, double value, int decimals) 
     return n > 0 && std::size_t(n) < size ? std::size_t(n) : 0;
 }
 #else
+/// False for text beyond the range of double, whose value the caller then decides.
 bool readDouble(std::string_view s, double& value) {
     return std::from_chars(s.data(), s.data() + s.size(), value).ec !=
            std::errc::result_out_of_range;

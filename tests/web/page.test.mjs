@@ -176,6 +176,9 @@ describe('the ball stands where the desktop draws it', () => {
           assert.ok(Math.abs(got[edge] - want[edge]) <= 2,
             `${name} ${when}: ball's ${edge} edge at ${got[edge]}, the desktop's at ${want[edge]}`);
         const d = differingPixels(desktop, browserPicture);
+        // Measured: 120 to 200 (the lines' ends and the ball's rim); a missing grid line or
+        // field would be thousands.
+        assert.ok(d.n < d.of / 100, `${name} ${when}: ${d.n} pixels differ from the desktop's`);
         t.diagnostic(`${name} ${when}: ball ${JSON.stringify(got)}, desktop ${JSON.stringify(want)}; ` +
           `${d.n} of ${d.of} pixels differ`);
       }
@@ -196,7 +199,13 @@ describe('the bounce sound', () => {
     // A play still under way goes on, as on the desktop; every bounce after it has ended
     // starts the sound again.
     assert.deepEqual(started.map((s) => s.tick), plays.filter((p) => p.started).map((p) => p.tick));
-    assert.equal(plays[0].started, true);
+    // The sound lasts 0.15 s: the bounce 25 ticks after the first starts it again, and no two
+    // starts are nearer than 10 ticks (0.1 s at the timer's pace), whatever the browser's delays.
+    assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun).slice(0, 2),
+      reference.bounceTicks.slice(0, 2));
+    const startedAt = plays.filter((p) => p.started).map((p) => p.ofRun);
+    for (let i = 1; i < startedAt.length; ++i)
+      assert.ok(startedAt[i] - startedAt[i - 1] >= 10, `starts at ticks ${startedAt}`);
     const wav = readFileSync(path.join(web, 'site', 'bounce.wav'));
     const data = wav.indexOf('data') + 8;
     const samples = (wav.length - data) / 2;
