@@ -157,6 +157,43 @@ describe('a run', () => {
   });
 });
 
+describe('the settings', () => {
+  test('a picked preset restarts the run and is written back as a number of g', async () => {
+    const page = await open();
+    await page.focus('#ComboBox1');
+    await page.keyboard.press('ArrowDown'); // a user's pick: item 1, the Moon
+    assert.equal(await textOf(page, 'Button1'), 'Stop');
+    assert.equal(await page.$eval('#ComboBox1', (e) => e.value), '0.160');
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '       50');
+    await page.close();
+  });
+
+  test('typing waits for its write-back until the box is left', async () => {
+    const page = await open();
+    await page.click('#ComboBox2', { clickCount: 3 });
+    await page.keyboard.type('25'); // each key restarts the run, whose set-up writes the box
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '25');
+    assert.equal(await textOf(page, 'Button1'), 'Stop');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '       25');
+    await page.close();
+  });
+
+  test('the units switch rewrites the captions, and the next tick shows metres', async () => {
+    const page = await open();
+    await page.click('input[name=RadioGroup2][value="1"]');
+    assert.deepEqual(await Promise.all(['Label7', 'Label10', 'Label11'].map((id) => textOf(page, id))),
+      ['Meters', 'Meters', 'Meters per second']);
+    assert.equal(await value(page, 'Edit1'), '   50.000', 'no readout is rewritten at once');
+    await page.keyboard.press('F6'); // a camera change ticks
+    assert.equal(await value(page, 'Edit1'), '   16.556');
+    await page.click('input[name=RadioGroup2][value="0"]');
+    assert.deepEqual(await Promise.all(['Label7', 'Label10', 'Label11'].map((id) => textOf(page, id))),
+      ['Feet', 'Feet', 'Feet per second']);
+    await page.close();
+  });
+});
+
 describe('the ball stands where the desktop draws it', () => {
   const cameras = [['top', 0], ['ground', 1], ['ride', 2]];
   for (const [name, item] of cameras)
