@@ -216,7 +216,9 @@ private slots:
         };
         const Bytes start(sound.begin(), sound.begin() + 400);
 
-        form().ComboBox2->selectItem(0); // 1 ft: the first bounce after some 25 ticks
+        // The default 50 ft: the first bounce 20 ticks after Go and the run going on for 0.66 s
+        // after it, time enough to see its sound begin before Stop, however loaded the
+        // machine (a 1 ft run can come to rest first, and Stop then starts one).
         form().SoundCheckBox->setChecked(true);
         QTest::mouseClick(form().Button1, Qt::LeftButton);
         std::size_t startAt = std::string::npos;
