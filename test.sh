@@ -7,7 +7,10 @@
 #   1. the fuzz targets, briefly (build/fuzz, clang's libFuzzer)
 #   2. the whole suite built with AddressSanitizer and UndefinedBehaviorSanitizer (build/asan)
 #   3. the whole suite of the Release build, with the package checks (build)
-#   4. the Windows build (build/windows), cross-built with MinGW-w64 and packed as a zip and an
+#   4. the page (build/web): the core and its glue compiled to WebAssembly, the core's tests
+#      under node, and the page's tests in headless Chromium against the desktop's own frames
+#      (scripts/web.sh)
+#   5. the Windows build (build/windows), cross-built with MinGW-w64 and packed as a zip and an
 #      installer; the core's, the player's and the window tests under Wine in a fresh Wine
 #      prefix, and the installer installed and started there (scripts/windows.sh)
 # The window tests run on that Xvfb, again under openbox on X servers of their own, and under
@@ -70,7 +73,8 @@ if [ $# -gt 0 ]; then
     mapfile -t labels < <(chosen_labels "$@")
     [ ${#labels[@]} -eq 0 ] || vimbrel_install_test_deps "${labels[@]}"
 else
-    vimbrel_install_deps "${vimbrel_full_run_packages[@]}" "${vimbrel_windows_packages[@]}"
+    vimbrel_install_deps "${vimbrel_full_run_packages[@]}" "${vimbrel_windows_packages[@]}" \
+        "${vimbrel_web_packages[@]}"
     vimbrel_install_test_deps "${vimbrel_test_labels[@]}"
     [ -n "${VIMBREL_WATCH:-}" ] || vimbrel_rerun_under_xvfb --always "$0" "$@"
 fi
@@ -119,6 +123,9 @@ echo "== the suite under AddressSanitizer and UndefinedBehaviorSanitizer"
 
 echo "== the suite"
 (cd build && ctest --output-on-failure -j "$jobs")
+
+echo "== the web page"
+scripts/web.sh -DVIMBREL_WERROR="$werror"
 
 echo "== the Windows build under Wine"
 scripts/windows.sh -DVIMBREL_WERROR="$werror"

@@ -3,9 +3,39 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
 
 namespace vimbrel {
 namespace {
+
+// libc++ (the WebAssembly build's) has std::from_chars and std::to_chars for integers only.
+// There the C library's strtod and snprintf stand in: that build never leaves the C locale.
+#ifdef _LIBCPP_VERSION
+/// Well-formed number text to double; beyond the range of double, strtod itself gives the
+/// infinity or zero the caller wants.
+bool readDouble(std::string_view s, double& value) {
+    value = std::strtod(std::string(s).c_str(), nullptr);
+    return true;
+}
+/// Fixed notation with `decimals` decimals into `buf`; the characters written.
+std::size_t writeFixed(char* buf, std::size_t size, double value, int decimals) {
+    const int n = std::snprintf(buf, size, "%.*f", decimals, value);
+    return n > 0 && std::size_t(n) < size ? std::size_t(n) : 0;
+}
+#else
+/// False for text beyond the range of double, whose value the caller then decides.
+bool readDouble(std::string_view s, double& value) {
+    return std::from_chars(s.data(), s.data() + s.size(), value).ec !=
+           std::errc::result_out_of_range;
+}
+std::size_t writeFixed(char* buf, std::size_t size, double value, int decimals) {
+    const auto [end, ec] =
+        std::to_chars(buf, buf + size, value, std::chars_format::fixed, decimals);
+    return ec == std::errc() ? std::size_t(end - buf) : 0;
+}
+#endif
 
 bool isDigit(char c) {
     return c >= '0' && c <= '9';
@@ -37,8 +67,7 @@ double parseNumber(std::string_view s) {
     const bool negative = s.front() == '-';
     if (s.front() == '+' || negative) s.remove_prefix(1);
     double value = 0;
-    if (std::from_chars(s.data(), s.data() + s.size(), value).ec == std::errc::result_out_of_range)
-        value = beyondOne(s) ? HUGE_VAL : 0.0;
+    if (!readDouble(s, value)) value = beyondOne(s) ? HUGE_VAL : 0.0;
     return negative ? -value : value;
 }
 
@@ -85,11 +114,9 @@ std::string fixedText(double value, int width, int decimals) {
     const double scaled = std::ldexp(std::fabs(value), decimals + 1);
     if (std::fmod(scaled, 2.0) == 1.0)
         value = std::nextafter(value, value > 0 ? HUGE_VAL : -HUGE_VAL);
-    // to_chars writes "." whatever the locale, which the toolkit sets from the user's.
+    // Written with "." whatever the locale, which the toolkit sets from the user's.
     char buf[400]; // the longest double in fixed notation is 309 digits and its decimals
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed,
-                                         std::min(decimals, 60));
-    const std::string digits(buf, ec == std::errc() ? end : buf);
+    const std::string digits(buf, writeFixed(buf, sizeof buf, value, std::min(decimals, 60)));
     const std::size_t padding = width > int(digits.size()) ? width - digits.size() : 0;
     return std::string(padding, ' ') + digits;
 }

@@ -42,6 +42,11 @@ vimbrel_windows_packages=(
     imagemagick
 )
 
+# The page (web/, scripts/web.sh): emscripten, which compiles the core to WebAssembly (its
+# JavaScript tools run on node), GoogleTest's sources for the core's tests under node, and
+# Chromium for the page's tests (their driver, puppeteer-core, comes from npm).
+vimbrel_web_packages=(emscripten googletest chromium nodejs)
+
 # Which of the packages are not installed. One whose triggers are still to run (another
 # apt's, say) is installed: its files are all there.
 vimbrel_missing_packages() {

@@ -1,0 +1,409 @@
+// The page in headless Chromium, driven as a user would drive it: a run to rest, the ball
+// where the desktop draws it, the bounce sound, the keys, the error box, and both forms of
+// the page (one file opened from file://, the folder from a web server).
+//   VIMBREL_WEB=build/web VIMBREL_REFERENCE=<desktop_frames' folder> node --test tests/web
+import { after, before, describe, test } from 'node:test';
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { createServer } from 'node:http';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import puppeteer from 'puppeteer-core';
+
+const web = path.resolve(process.env.VIMBREL_WEB ?? 'build/web');
+const referenceFolder = path.resolve(process.env.VIMBREL_REFERENCE ?? path.join(web, 'reference'));
+const reference = JSON.parse(readFileSync(path.join(referenceFolder, 'reference.json'), 'utf8'));
+const pageUrl = pathToFileURL(path.join(web, 'vimbrel.html')).href;
+const bound = 20000; // [ms] the longest any wait here may take; a run to rest takes about 1 s
+
+let browser;
+let profile;
+before(async () => {
+  // Chromium from the PATH; the flags keep it off this machine's closed network.
+  const chromium = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
+    .toString().trim();
+  profile = mkdtempSync(path.join(os.tmpdir(), 'vimbrel-chromium-'));
+  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
+    '--disable-background-networking', '--disable-component-update', '--disable-sync',
+    `--user-data-dir=${profile}`, '--autoplay-policy=no-user-gesture-required',
+    '--enable-unsafe-swiftshader'];
+  if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium refuses root otherwise
+  browser = await puppeteer.launch({ executablePath: chromium, args, headless: true,
+    defaultViewport: { width: 1000, height: 680 } });
+});
+after(async () => {
+  await browser?.close();
+  rmSync(profile, { recursive: true, force: true });
+});
+
+/// A fresh page at `url`, ready: the core started up. Records every sound the page starts.
+async function open(url = pageUrl) {
+  const page = await browser.newPage();
+  const errors = [];
+  page.on('pageerror', (e) => errors.push(e.message));
+  await page.evaluateOnNewDocument(() => {
+    window.started = [];
+    const start = AudioBufferSourceNode.prototype.start;
+    AudioBufferSourceNode.prototype.start = function (...a) {
+      window.started.push({ tick: window.vimbrel.ticks,
+        samples: Array.from(this.buffer.getChannelData(0)), rate: this.buffer.sampleRate });
+      return start.apply(this, a);
+    };
+  });
+  await page.goto(url);
+  await page.waitForFunction(() => document.documentElement.dataset.ready === 'true',
+    { timeout: bound });
+  page.errors = errors;
+  return page;
+}
+const value = (page, id) => page.$eval(`#${id}`, (e) => e.value);
+const textOf = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
+const waitForRest = (page) => page.waitForFunction(
+  () => document.getElementById('Button1').textContent === 'Go' && !window.vimbrel.timerEnabled,
+  { timeout: bound });
+
+// ---- pictures ------------------------------------------------------------------------------
+
+/// The view's canvas as RGBA rows, top row first.
+async function canvasPixels(page) {
+  const { width, height, data } = await page.evaluate(() => {
+    const c = document.getElementById('View');
+    const copy = Object.assign(document.createElement('canvas'), { width: c.width, height: c.height });
+    const g = copy.getContext('2d');
+    g.drawImage(c, 0, 0);
+    const d = g.getImageData(0, 0, c.width, c.height).data;
+    let s = '';
+    for (let i = 0; i < d.length; i += 0x8000) s += String.fromCharCode(...d.subarray(i, i + 0x8000));
+    return { width: c.width, height: c.height, data: btoa(s) };
+  });
+  return { width, height, channels: 4, data: Buffer.from(data, 'base64') };
+}
+function readPpm(file) {
+  const bytes = readFileSync(file);
+  const [magic, width, height, max] = bytes.toString('latin1', 0, 32).split(/\s+/);
+  assert.equal(magic, 'P6');
+  assert.equal(max, '255');
+  const header = bytes.indexOf('\n', bytes.indexOf('\n', bytes.indexOf('\n') + 1) + 1) + 1;
+  return { width: +width, height: +height, channels: 3, data: bytes.subarray(header) };
+}
+const ballColour = [128, 252, 77]; // (0.5, 0.99, 0.3)
+/// The box of the ball's pixels, in rows counted from the picture's bottom edge, where the
+/// view's viewport begins on the desktop and in the browser alike.
+function ballBox(img) {
+  const box = { left: Infinity, right: -Infinity, bottom: Infinity, top: -Infinity };
+  for (let y = 0; y < img.height; ++y)
+    for (let x = 0; x < img.width; ++x) {
+      const i = (y * img.width + x) * img.channels;
+      if (ballColour.every((c, k) => Math.abs(img.data[i + k] - c) <= 3)) {
+        const up = img.height - 1 - y;
+        box.left = Math.min(box.left, x); box.right = Math.max(box.right, x);
+        box.bottom = Math.min(box.bottom, up); box.top = Math.max(box.top, up);
+      }
+    }
+  return box;
+}
+/// Pixels of the common part (from the bottom-left corner) that differ by more than 3 in a
+/// channel.
+function differingPixels(a, b) {
+  const w = Math.min(a.width, b.width), h = Math.min(a.height, b.height);
+  let n = 0;
+  for (let up = 0; up < h; ++up)
+    for (let x = 0; x < w; ++x) {
+      const i = ((a.height - 1 - up) * a.width + x) * a.channels;
+      const j = ((b.height - 1 - up) * b.width + x) * b.channels;
+      if ([0, 1, 2].some((k) => Math.abs(a.data[i + k] - b.data[j + k]) > 3)) ++n;
+    }
+  return { n, of: w * h };
+}
+
+// ---- the tests -----------------------------------------------------------------------------
+
+describe('a run', () => {
+  test('starts as the desktop does, runs at 10 ms and comes to rest with its end readouts', async (t) => {
+    const page = await open();
+    assert.equal(await value(page, 'Edit1'), '   50.000');
+    assert.equal(await value(page, 'Edit2'), '0.000');
+    assert.equal(await textOf(page, 'Button1'), 'Go');
+    assert.equal(await textOf(page, 'Go'), 'F5=Go');
+    assert.equal(await page.$eval('#ComboBox1', (e) => e.value), 'Earth ( 1 g)');
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '50');
+    assert.equal(await value(page, 'TrackBar1'), '70');
+    await page.click('#Button1');
+    assert.equal(await textOf(page, 'Button1'), 'Stop');
+    assert.equal(await textOf(page, 'Go'), 'F5=Stop');
+    assert.equal(await page.evaluate(() => window.vimbrel.timerInterval), 10);
+    await waitForRest(page);
+    assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], reference.restReadouts);
+    assert.deepEqual(reference.restReadouts, ['    0.000', '0.273']);
+    const ticks = await page.evaluate(() => window.vimbrel.ticks);
+    assert.equal(ticks, reference.restTicks, 'one fixed step a tick, as on the desktop');
+    assert.equal(await textOf(page, 'Go'), 'F5=Go');
+    t.diagnostic(`pace: ${(await page.evaluate(() => window.vimbrel.pace)).toFixed(1)} ticks a second over the run`);
+    t.diagnostic(`frame: ${(await page.evaluate(() => window.vimbrel.frameTime(200))).toFixed(3)} ms (median of 200, drawn and finished)`);
+    assert.deepEqual(page.errors, []);
+    await page.close();
+  });
+
+  test('Stop keeps the height and zeroes the speed', async () => {
+    const page = await open();
+    await page.click('#Button1');
+    await page.waitForFunction(() => document.getElementById('Edit1').value !== '   50.000', { timeout: bound });
+    await page.click('#Button1');
+    assert.equal(await textOf(page, 'Button1'), 'Go');
+    assert.equal(await page.evaluate(() => window.vimbrel.timerEnabled), false);
+    await page.close();
+  });
+});
+
+describe('the settings', () => {
+  test('a picked preset restarts the run and is written back as a number of g', async () => {
+    const page = await open();
+    await page.focus('#ComboBox1');
+    await page.keyboard.press('ArrowDown'); // a user's pick: item 1, the Moon
+    assert.equal(await textOf(page, 'Button1'), 'Stop');
+    assert.equal(await page.$eval('#ComboBox1', (e) => e.value), '0.160');
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '       50');
+    await page.close();
+  });
+
+  test('typing waits for its write-back until the box is left', async () => {
+    const page = await open();
+    await page.click('#ComboBox2', { clickCount: 3 });
+    await page.keyboard.type('25'); // each key restarts the run, whose set-up writes the box
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '25');
+    assert.equal(await textOf(page, 'Button1'), 'Stop');
+    await page.keyboard.press('Tab');
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '       25');
+    await page.close();
+  });
+
+  test('the units switch rewrites the captions, and the next tick shows metres', async () => {
+    const page = await open();
+    await page.click('input[name=RadioGroup2][value="1"]');
+    assert.deepEqual(await Promise.all(['Label7', 'Label10', 'Label11'].map((id) => textOf(page, id))),
+      ['Meters', 'Meters', 'Meters per second']);
+    assert.equal(await value(page, 'Edit1'), '   50.000', 'no readout is rewritten at once');
+    await page.keyboard.press('F6'); // a camera change ticks
+    assert.equal(await value(page, 'Edit1'), '   16.556');
+    await page.click('input[name=RadioGroup2][value="0"]');
+    assert.deepEqual(await Promise.all(['Label7', 'Label10', 'Label11'].map((id) => textOf(page, id))),
+      ['Feet', 'Feet', 'Feet per second']);
+    await page.close();
+  });
+});
+
+describe('the ball stands where the desktop draws it', () => {
+  const cameras = [['top', 0], ['ground', 1], ['ride', 2]];
+  for (const [name, item] of cameras)
+    test(`${name} camera, at the start and at rest`, async (t) => {
+      const page = await open();
+      if (item !== 1) await page.click(`input[name=RadioGroup1][value="${item}"]`);
+      for (const when of ['start', 'rest']) {
+        if (when === 'rest') {
+          await page.click('#Button1');
+          await waitForRest(page);
+        }
+        const desktop = readPpm(path.join(referenceFolder, `${name}-${when}.ppm`));
+        const browserPicture = await canvasPixels(page);
+        const want = ballBox(desktop), got = ballBox(browserPicture);
+        assert.ok(Number.isFinite(want.left), `the desktop shows the ball (${name}, ${when})`);
+        for (const edge of ['left', 'right', 'bottom', 'top'])
+          assert.ok(Math.abs(got[edge] - want[edge]) <= 2,
+            `${name} ${when}: ball's ${edge} edge at ${got[edge]}, the desktop's at ${want[edge]}`);
+        const d = differingPixels(desktop, browserPicture);
+        // Measured: 120 to 200 (the lines' ends and the ball's rim); a missing grid line or
+        // field would be thousands.
+        assert.ok(d.n < d.of / 100, `${name} ${when}: ${d.n} pixels differ from the desktop's`);
+        t.diagnostic(`${name} ${when}: ball ${JSON.stringify(got)}, desktop ${JSON.stringify(want)}; ` +
+          `${d.n} of ${d.of} pixels differ`);
+      }
+      await page.close();
+    });
+});
+
+describe('the bounce sound', () => {
+  test('plays our bounce.wav at each bounce of a run with Sound', async () => {
+    const page = await open();
+    await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
+    await page.click('#SoundCheckBox input');
+    await page.click('#Button1');
+    await waitForRest(page);
+    const plays = await page.evaluate(() => window.vimbrel.plays);
+    assert.deepEqual(plays.map((p) => p.ofRun), reference.bounceTicks, 'timer ticks from Go');
+    const started = await page.evaluate(() => window.started);
+    // A play still under way goes on, as on the desktop; every bounce after it has ended
+    // starts the sound again.
+    assert.deepEqual(started.map((s) => s.tick), plays.filter((p) => p.started).map((p) => p.tick));
+    // The sound lasts 0.15 s: the bounce 25 ticks after the first starts it again, and no two
+    // starts are nearer than 10 ticks (0.1 s at the timer's pace), whatever the browser's delays.
+    assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun).slice(0, 2),
+      reference.bounceTicks.slice(0, 2));
+    const startedAt = plays.filter((p) => p.started).map((p) => p.ofRun);
+    for (let i = 1; i < startedAt.length; ++i)
+      assert.ok(startedAt[i] - startedAt[i - 1] >= 10, `starts at ticks ${startedAt}`);
+    const wav = readFileSync(path.join(web, 'site', 'bounce.wav'));
+    const data = wav.indexOf('data') + 8;
+    const samples = (wav.length - data) / 2;
+    // Each sample within one step of 16 bits of the file's (Chromium scales positive samples
+    // by 1/32767, negative ones by 1/32768).
+    for (const s of started) {
+      assert.equal(s.rate, wav.readUInt32LE(24));
+      assert.equal(s.samples.length, samples);
+      for (let i = 0; i < samples; ++i) {
+        const want = wav.readInt16LE(data + 2 * i) / 32768;
+        assert.ok(Math.abs(s.samples[i] - want) <= Math.abs(want) / 32767 + 1e-7, `sample ${i}: ${s.samples[i]}, the file's ${want}`);
+      }
+    }
+    await page.close();
+  });
+});
+
+describe('the keys', () => {
+  test('F5 to F8 and F1 act from every part of the page, and go no further', async () => {
+    const page = await open();
+    await page.evaluate(() => { window.sameDocument = true; });
+    await page.focus('#ComboBox1');
+    await page.keyboard.press('F5');
+    assert.equal(await textOf(page, 'Button1'), 'Stop');
+    await page.keyboard.press('F5');
+    assert.equal(await textOf(page, 'Button1'), 'Go');
+    for (const [key, item] of [['F6', 0], ['F7', 1], ['F8', 2]]) {
+      await page.keyboard.press(key);
+      assert.equal(await page.$eval(`input[name=RadioGroup1][value="${item}"]`, (e) => e.checked), true, key);
+    }
+    assert.equal(await page.$eval('#Form2', (e) => e.hidden), true);
+    await page.keyboard.press('F1');
+    assert.equal(await page.$eval('#Form2', (e) => e.hidden), false);
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'HideHelp');
+    await page.keyboard.press('F5'); // from the help page
+    assert.equal(await textOf(page, 'Button1'), 'Stop');
+    await page.click('#HideHelp');
+    assert.equal(await page.$eval('#Form2', (e) => e.hidden), true);
+    // Handled, a key's default is prevented: that is what keeps F5 from reloading the page
+    // and F1 from opening the browser's help.
+    const prevented = await page.evaluate(() => ['F1', 'F5', 'F6', 'F7', 'F8'].map((key) =>
+      !document.getElementById('Edit1').dispatchEvent(new KeyboardEvent('keydown',
+        { key, bubbles: true, cancelable: true }))));
+    assert.deepEqual(prevented, [true, true, true, true, true]);
+    const withCtrl = await page.evaluate(() => !document.body.dispatchEvent(new KeyboardEvent('keydown',
+      { key: 'F5', ctrlKey: true, bubbles: true, cancelable: true })));
+    assert.equal(withCtrl, false, 'Ctrl+F5 is the browser\'s');
+    assert.equal(await page.evaluate(() => window.sameDocument), true, 'the page was not reloaded');
+    await page.close();
+  });
+});
+
+describe('the error box', () => {
+  test('a typed overflow shows one modal box captioned Vimbrel, which blocks the page', async () => {
+    const page = await open();
+    await page.click('#ComboBox1', { clickCount: 3 });
+    await page.keyboard.type('1e37');
+    await page.waitForFunction(() => document.getElementById('ErrorBox').open, { timeout: bound });
+    assert.equal(await textOf(page, 'ErrorCaption'), 'Vimbrel');
+    assert.equal(await textOf(page, 'ErrorText'), 'Floating point overflow.');
+    assert.equal(await page.evaluate(() => document.activeElement.id), 'ErrorOk');
+    // The set-up stopped at the overflow: its captions stay, no run is active.
+    const stopped = async () => {
+      assert.equal(await textOf(page, 'Button1'), 'Stop');
+      assert.equal(await textOf(page, 'Go'), 'F5=Stop');
+      assert.equal(await page.evaluate(() => window.vimbrel.timerEnabled), false);
+    };
+    await stopped();
+    await page.keyboard.press('F5'); // no key reaches the menu while the box is open
+    await page.click('#Button1'); // nor a click the page
+    await stopped();
+    assert.equal(await page.$eval('#ErrorBox', (e) => e.open), true);
+    await page.click('#ErrorOk');
+    assert.equal(await page.$eval('#ErrorBox', (e) => e.open), false);
+    assert.equal(await page.$$eval('dialog[open]', (d) => d.length), 0);
+    await page.close();
+  });
+});
+
+describe('the page away and back', () => {
+  test('a background tab holds the run, and it goes on once shown', async () => {
+    const page = await open();
+    await page.click('#Button1');
+    await page.waitForFunction(() => window.vimbrel.ticks >= 5, { timeout: bound });
+    const other = await browser.newPage();
+    await other.bringToFront();
+    await page.waitForFunction(() => document.hidden, { timeout: bound });
+    const held = await page.evaluate(() => window.vimbrel.ticks);
+    // As long as 30 ticks of the page would take, counted by the other tab's own timer.
+    await other.evaluate(() => new Promise((done) => {
+      let n = 0;
+      const id = setInterval(() => { if (++n === 30) { clearInterval(id); done(); } }, 10);
+    }));
+    assert.equal(await page.evaluate(() => window.vimbrel.ticks), held);
+    await page.bringToFront();
+    await waitForRest(page);
+    assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], reference.restReadouts);
+    await other.close();
+    await page.close();
+  });
+});
+
+describe('for a screen reader', () => {
+  test('every control has its name, the readouts their values, and the end of a run is told', async () => {
+    const page = await open();
+    const tree = await page.accessibility.snapshot({ interestingOnly: false });
+    const nodes = [];
+    const walk = (n) => { nodes.push(n); (n.children ?? []).forEach(walk); };
+    walk(tree);
+    const named = (role, name) => nodes.find((n) => n.role === role && n.name.trim() === name);
+    for (const [role, name] of [['button', 'Go'], ['combobox', 'Gravity'], ['combobox', 'Height'],
+      ['slider', 'Bounce'], ['checkbox', 'Sound'], ['radio', 'Top'], ['radio', 'Ground'],
+      ['radio', 'Ride it!'], ['radio', 'English (feet)'], ['radio', 'Metric (meters)'],
+      ['menuitem', 'F5=Go'], ['menuitem', 'F1=Help'], ['menuitem', 'Exit'],
+      ['image', 'The ball, its shadow, the lane and the height marks']])
+      assert.ok(named(role, name), `${role} "${name}"`);
+    assert.equal(named('textbox', 'Height')?.value, '   50.000');
+    assert.equal(named('textbox', 'Velocity')?.value, '0.000');
+    assert.equal(named('combobox', 'Gravity').value, 'Earth ( 1 g)');
+    assert.ok(nodes.find((n) => n.role === 'radiogroup' && n.name === 'Camera position'));
+    assert.ok(nodes.find((n) => n.role === 'radiogroup' && n.name === 'Unit of measure'));
+    assert.equal(await page.$eval('#Announcer', (e) => e.getAttribute('aria-live')), 'polite');
+    await page.click('#Button1');
+    assert.equal(await textOf(page, 'Announcer'), 'Running.');
+    await waitForRest(page);
+    await page.waitForFunction(() => document.getElementById('Announcer').textContent.startsWith('Stopped'),
+      { timeout: bound });
+    assert.equal(await textOf(page, 'Announcer'),
+      'Stopped. Height 0.000 feet, velocity 0.273 feet per second.');
+    await page.close();
+  });
+});
+
+describe('the folder for a web server', () => {
+  test('serves the same page, its sound beside it', async () => {
+    const site = path.join(web, 'site');
+    const types = { '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css',
+      '.wasm': 'application/wasm', '.wav': 'audio/wav' };
+    const server = createServer((req, res) => {
+      const name = path.join(site, path.normalize(decodeURIComponent(req.url.split('?')[0]))
+        .replace(/^(\.\.[/\\])+/, '') || 'index.html');
+      try {
+        const file = name.endsWith(path.sep) ? path.join(name, 'index.html') : name;
+        const body = readFileSync(file);
+        res.writeHead(200, { 'Content-Type': types[path.extname(file)] ?? 'application/octet-stream' });
+        res.end(body);
+      } catch {
+        res.writeHead(404).end();
+      }
+    });
+    await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
+    try {
+      const page = await open(`http://127.0.0.1:${server.address().port}/`);
+      assert.equal(await value(page, 'Edit1'), '   50.000');
+      await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
+      await page.click('#Button1');
+      await waitForRest(page);
+      assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], reference.restReadouts);
+      await page.close();
+    } finally {
+      server.close();
+    }
+  });
+});

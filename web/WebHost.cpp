@@ -1,0 +1,226 @@
+// The page's side of the core: RunHost over the page's controls (vimbrel.js, reached as
+// Module.page), and the handlers and scene tables the page calls. The one file to adapt
+// when RunHost changes.
+#include "core/BallRun.h"
+#include "core/Scene.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <iterator>
+#include <stdexcept>
+#include <string>
+
+// clang-format off
+EM_JS(void, js_call, (const char* method), { Module.page[UTF8ToString(method)](); });
+EM_JS(int, js_int, (const char* method), { return Module.page[UTF8ToString(method)]() | 0; });
+EM_JS(void, js_setInt, (const char* method, int value), {
+    Module.page[UTF8ToString(method)](value);
+});
+EM_JS(void, js_setText, (const char* method, const char* text), {
+    Module.page[UTF8ToString(method)](UTF8ToString(text));
+});
+EM_JS(void, js_setTexts, (const char* method, const char* a, const char* b), {
+    Module.page[UTF8ToString(method)](UTF8ToString(a), UTF8ToString(b));
+});
+// A text from the page, or an error text (null for none), in memory the caller frees.
+EM_JS(char*, js_text, (const char* method, int arg), {
+    const text = Module.page[UTF8ToString(method)](arg);
+    if (text === null || text === undefined) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const p = _malloc(size);
+    stringToUTF8(text, p, size);
+    return p;
+});
+EM_JS(char*, js_textOf, (const char* method, const char* arg), {
+    const text = Module.page[UTF8ToString(method)](UTF8ToString(arg));
+    if (text === null || text === undefined) return 0;
+    const size = lengthBytesUTF8(text) + 1;
+    const p = _malloc(size);
+    stringToUTF8(text, p, size);
+    return p;
+});
+EM_JS(void, js_remoteFrame, (const double* frame), {
+    Module.page.remoteFrame(HEAPF64.subarray(frame >> 3, (frame >> 3) + 12));
+});
+// clang-format on
+
+namespace vimbrel {
+namespace {
+
+std::string takeText(char* p) {
+    std::string s = p ? p : "";
+    std::free(p);
+    return s;
+}
+
+/// An error text from the page becomes the error the core's caller shows.
+void raise(char* error) {
+    if (error) throw std::runtime_error(takeText(error));
+}
+
+class PageHost : public RunHost, public FrameView {
+public:
+    bool timerEnabled() const override { return js_int("timerEnabled"); }
+    void setTimerEnabled(bool on) override { js_setInt("setTimerEnabled", on); }
+    void setTimerInterval(int ms) override { js_setInt("setTimerInterval", ms); }
+    void setGoCaptions(std::string_view button, std::string_view menuItem) override {
+        js_setTexts("setGoCaptions", std::string(button).c_str(), std::string(menuItem).c_str());
+    }
+    Settings settings() const override {
+        Settings s;
+        s.camera = js_int("cameraIndex");
+        s.sound = js_int("soundChecked");
+        s.gravityItem = js_int("gravityIndex");
+        s.gravityText = takeText(js_text("gravityText", 0));
+        const int heightItem = js_int("heightIndex");
+        s.heightText = heightItem >= 0 ? takeText(js_text("heightItemText", heightItem))
+                                       : takeText(js_text("heightText", 0));
+        s.bounce = js_int("bouncePosition");
+        return s;
+    }
+    void setBoxTexts(const std::string& gravity, const std::string& height) override {
+        js_setText("setGravityText", gravity.c_str());
+        js_setText("setHeightText", height.c_str());
+    }
+    void setStartValues(const StartValues& v) override {
+        js_setInt("selectCameraItem", v.camera);
+        js_setInt("setBouncePosition", v.bounce);
+        js_setInt("selectGravityItem", v.gravityItem);
+        js_setInt("selectHeightItem", v.heightItem);
+        js_setInt("setSoundChecked", v.sound);
+    }
+    void showReadouts(const std::string& height, const std::string& velocity) override {
+        js_setText("setHeightReadout", height.c_str());
+        js_setText("setVelocityReadout", velocity.c_str());
+    }
+    void openSound(const std::string& fileName) override {
+        raise(js_textOf("openSound", fileName.c_str()));
+    }
+    void playSound() override { raise(js_text("playSound", 0)); }
+    void closeSound() override { js_call("closeSound"); }
+
+    FrameParams& frame() override { return params; }
+    void remoteFrame() override;
+
+    FrameParams params;
+};
+
+RunState state;
+PageHost host;
+FrameParams& frame = host.params;
+BallRun run(state, host, host);
+std::array<double, 12> frameValues;
+
+void PageHost::remoteFrame() {
+    const FrameParams& f = params;
+    frameValues = {f.eyeX,  f.eyeY,  f.eyeZ,  f.aimX,    f.aimY,    f.aimZ,
+                   f.ballX, f.ballY, f.ballZ, f.shadowX, f.shadowY, f.shadowZ};
+    js_remoteFrame(frameValues.data());
+}
+
+// clang-format off
+EM_JS(void, js_errorBox, (const char* message), { Module.page.errorBox(UTF8ToString(message)); });
+// clang-format on
+
+/// Every handler the page calls runs through here: an error that escapes it ends it and is
+/// shown in the error box, and the page carries on.
+template <class Handler> void guard(Handler handler) {
+    try {
+        handler();
+    } catch (const std::exception& e) {
+        js_errorBox(e.what());
+    }
+}
+
+/// The scene's tables as the page draws them: each segment as six floats, each ground field
+/// as its colour and two corners.
+std::array<float, 14> groundFieldValues() {
+    std::array<float, 14> v{};
+    for (std::size_t i = 0; i < groundFields.size(); ++i) {
+        const GroundField& g = groundFields[i];
+        const float row[] = {float(g.colour.red),
+                             float(g.colour.green),
+                             float(g.colour.blue),
+                             g.x1,
+                             g.y1,
+                             g.x2,
+                             g.y2};
+        std::copy(std::begin(row), std::end(row), v.begin() + 7 * i);
+    }
+    return v;
+}
+const std::array<float, 14> fieldTable = groundFieldValues();
+const std::array<float, 12> paletteTable = {
+    float(skyColour.red),    float(skyColour.green),    float(skyColour.blue),
+    float(gridColour.red),   float(gridColour.green),   float(gridColour.blue),
+    float(shadowColour.red), float(shadowColour.green), float(shadowColour.blue),
+    float(ballColour.red),   float(ballColour.green),   float(ballColour.blue)};
+
+} // namespace
+} // namespace vimbrel
+
+using namespace vimbrel;
+
+extern "C" {
+
+// Start-up once the page's controls and view exist.
+EMSCRIPTEN_KEEPALIVE void vimbrel_startUp() {
+    guard([] {
+        startUpConstants(state);
+        frame.setAtViewCreation();
+        run.startUp();
+    });
+}
+EMSCRIPTEN_KEEPALIVE void vimbrel_go() {
+    guard([] { run.goOrStop(); });
+}
+/// A change of the gravity or the height box.
+EMSCRIPTEN_KEEPALIVE void vimbrel_restart() {
+    guard([] { run.restart(); });
+}
+EMSCRIPTEN_KEEPALIVE void vimbrel_tick() {
+    guard([] { run.tick(); });
+}
+EMSCRIPTEN_KEEPALIVE void vimbrel_cameraClick(int item) {
+    guard([item] { run.setCamera(item); });
+}
+/// The units switch: item 0 feet, any other metres.
+EMSCRIPTEN_KEEPALIVE void vimbrel_setUnit(int item) {
+    state.unitCode = item == 0 ? feetCode : metresCode;
+}
+
+EMSCRIPTEN_KEEPALIVE const char* vimbrel_gravityItem(int i) {
+    return gravityItems[i].data(); // literals: each ends in a NUL
+}
+EMSCRIPTEN_KEEPALIVE int vimbrel_gravityItemCount() {
+    return gravityItemCount;
+}
+EMSCRIPTEN_KEEPALIVE const char* vimbrel_heightItem(int i) {
+    return heightItems[i].data();
+}
+EMSCRIPTEN_KEEPALIVE int vimbrel_heightItemCount() {
+    return heightItemCount;
+}
+
+/// List 2 (ground marks) or 3 (wall lines): six floats a segment.
+EMSCRIPTEN_KEEPALIVE const float* vimbrel_segments(int list) {
+    const auto s = list == int(groundMarksList) ? groundMarks() : wallLines();
+    return &s.data()->from.x;
+}
+EMSCRIPTEN_KEEPALIVE int vimbrel_segmentCount(int list) {
+    return int((list == int(groundMarksList) ? groundMarks() : wallLines()).size());
+}
+EMSCRIPTEN_KEEPALIVE const float* vimbrel_groundFields() {
+    return fieldTable.data();
+}
+EMSCRIPTEN_KEEPALIVE int vimbrel_groundFieldCount() {
+    return int(groundFields.size());
+}
+/// Sky, grid, shadow and ball, three channels each.
+EMSCRIPTEN_KEEPALIVE const float* vimbrel_palette() {
+    return paletteTable.data();
+}
+}

@@ -1,0 +1,425 @@
+'use strict';
+// The page around the core: the control window's controls, its menu and function keys, the
+// tick timer, the bounce sound, the help page and the error box. The core (core.js, built
+// from the C++ with WebHost.cpp) runs every rule; it reaches this file as Module.page, the
+// page's side of RunHost.
+/* global VimbrelCore, VimbrelScene */
+(() => {
+  const $ = (id) => document.getElementById(id);
+  const designScale = 0.8; // 120 ppi design pixels in CSS pixels
+  const design = (px) => Math.round(px * designScale);
+  // The view keeps the picture of its designed outer size (1002 x 613) from its client
+  // area's lower-left corner, whatever its size.
+  const viewport = [design(1002), design(613)];
+
+  const unitCaptions = [
+    // [Label7, Label10, Label11] for feet, then metres
+    ['Feet', 'Feet', 'Feet per second'],
+    ['Meters', 'Meters', 'Meters per second'],
+  ];
+
+  /// An editable list: `onChange` runs for a user's pick and every user's edit, never for
+  /// the program's; an edit leaves no item selected; text the program writes while the
+  /// user is typing waits until the user leaves the box or presses Enter.
+  class EditCombo {
+    constructor(box, label, items, onChange) {
+      this.items = items;
+      this.itemIndex = -1; // the selected item; -1 once the user has edited the text
+      this.current = -1; // where the arrow keys move from
+      this.typing = false;
+      this.pending = null;
+      this.onChange = onChange;
+      const id = box.id;
+      box.removeAttribute('id');
+      this.input = document.createElement('input');
+      Object.assign(this.input, { id, type: 'text', spellcheck: false, autocomplete: 'off' });
+      this.input.setAttribute('role', 'combobox');
+      this.input.setAttribute('aria-autocomplete', 'none');
+      this.input.setAttribute('aria-expanded', 'false');
+      this.input.setAttribute('aria-controls', id + 'List');
+      this.drop = document.createElement('button');
+      Object.assign(this.drop, { type: 'button', tabIndex: -1, className: 'drop', textContent: '\u25BC' });
+      this.drop.setAttribute('aria-label', label + ' list');
+      this.list = document.createElement('ul');
+      Object.assign(this.list, { id: id + 'List', hidden: true, tabIndex: -1 });
+      this.list.setAttribute('role', 'listbox');
+      this.list.setAttribute('aria-label', label);
+      items.forEach((text, i) => {
+        const li = document.createElement('li');
+        Object.assign(li, { id: `${id}Item${i}`, textContent: text });
+        li.setAttribute('role', 'option');
+        li.addEventListener('mousedown', (e) => { e.preventDefault(); this.pick(i); this.close(); });
+        this.list.append(li);
+      });
+      box.append(this.input, this.drop, this.list);
+
+      this.input.addEventListener('input', () => {
+        this.itemIndex = -1;
+        this.typing = true;
+        this.onChange();
+      });
+      this.input.addEventListener('blur', () => this.finishTyping());
+      this.input.addEventListener('keydown', (e) => this.key(e));
+      this.drop.addEventListener('mousedown', (e) => {
+        e.preventDefault();
+        if (this.list.hidden) this.open(); else this.close();
+        this.input.focus();
+      });
+      document.addEventListener('mousedown', (e) => { if (!box.contains(e.target)) this.close(); });
+    }
+    get text() { return this.input.value; }
+    /// The program's selection: its text fills the box, no change event.
+    selectItem(i) {
+      this.typing = false;
+      this.pending = null;
+      this.itemIndex = this.current = i;
+      this.input.value = this.items[i];
+    }
+    /// The program's write of the text; no change event.
+    setText(text) {
+      if (this.typing && document.activeElement === this.input) this.pending = text;
+      else this.input.value = text;
+    }
+    /// A user's pick.
+    pick(i) {
+      if (i < 0 || i >= this.items.length) return;
+      this.typing = false;
+      this.pending = null;
+      this.itemIndex = this.current = i;
+      this.input.value = this.items[i];
+      this.highlight(i);
+      this.onChange();
+    }
+    finishTyping() {
+      this.typing = false;
+      if (this.pending !== null) {
+        this.input.value = this.pending;
+        this.pending = null;
+      }
+    }
+    open() {
+      this.list.hidden = false;
+      this.input.setAttribute('aria-expanded', 'true');
+      this.highlight(this.current);
+    }
+    close() {
+      if (this.list.hidden) return;
+      this.list.hidden = true;
+      this.input.setAttribute('aria-expanded', 'false');
+      this.input.removeAttribute('aria-activedescendant');
+    }
+    highlight(i) {
+      for (const [k, li] of [...this.list.children].entries())
+        li.setAttribute('aria-selected', String(k === i));
+      const li = this.list.children[i];
+      if (li && !this.list.hidden) {
+        this.input.setAttribute('aria-activedescendant', li.id);
+        li.scrollIntoView({ block: 'nearest' });
+      }
+    }
+    key(e) {
+      if (e.key === 'Enter') {
+        this.close();
+        this.finishTyping();
+      } else if (e.key === 'Escape') {
+        this.close();
+      } else if (e.altKey && (e.key === 'ArrowDown' || e.key === 'ArrowUp')) {
+        if (this.list.hidden) this.open(); else this.close();
+      } else if (e.key === 'ArrowDown' || e.key === 'ArrowUp') {
+        const next = Math.max(0, Math.min(this.items.length - 1,
+          this.current + (e.key === 'ArrowDown' ? 1 : -1)));
+        if (next !== this.current || this.itemIndex < 0) this.pick(next);
+      } else if (e.key === 'PageDown' || e.key === 'PageUp') {
+        this.pick(Math.max(0, Math.min(this.items.length - 1,
+          this.current + (e.key === 'PageDown' ? 10 : -10))));
+      } else {
+        return;
+      }
+      e.preventDefault();
+    }
+  }
+
+  function start(core) {
+    const text = (p) => core.UTF8ToString(p);
+    const itemsOf = (count, item) => Array.from({ length: count() }, (_, i) => text(item(i)));
+    const floats = (p, n) => Array.from(core.HEAPF32.subarray(p >> 2, (p >> 2) + n));
+
+    // ---- the windows ----------------------------------------------------------------------
+    let z = 1;
+    const raise = (w) => { w.style.zIndex = String(++z); };
+    for (const w of document.querySelectorAll('.window'))
+      w.addEventListener('mousedown', () => raise(w), true);
+    const view = $('FForm'), form1 = $('Form1'), form2 = $('Form2');
+    raise(view);
+    raise(form1);
+
+    const palette = floats(core._vimbrel_palette(), 12);
+    const fieldValues = floats(core._vimbrel_groundFields(), 7 * core._vimbrel_groundFieldCount());
+    const tables = {
+      palette: [0, 1, 2, 3].map((i) => palette.slice(3 * i, 3 * i + 3)),
+      fields: [0, 1].map((i) => ({ colour: fieldValues.slice(7 * i, 7 * i + 3),
+        rect: fieldValues.slice(7 * i + 3, 7 * i + 7) })),
+      lists: [2, 3].map((list) => floats(core._vimbrel_segments(list), 6 * core._vimbrel_segmentCount(list))),
+    };
+    let scene = null;
+    try {
+      scene = VimbrelScene.create($('View'), viewport, tables);
+    } catch (e) {
+      scene = null;
+    }
+
+    // ---- the error box: modal, one box for each message at a time -------------------------
+    const errorBox = $('ErrorBox');
+    const shownMessages = []; // queued or open
+    let boxReturn = null;
+    const nextBox = () => {
+      if (errorBox.open || !shownMessages.length) return;
+      $('ErrorText').textContent = shownMessages[0] + '.';
+      boxReturn = document.activeElement;
+      errorBox.showModal();
+      $('ErrorOk').focus();
+    };
+    errorBox.addEventListener('close', () => {
+      shownMessages.shift();
+      if (boxReturn && boxReturn.focus) boxReturn.focus();
+      nextBox();
+    });
+    errorBox.addEventListener('cancel', (e) => e.preventDefault()); // OK closes it, as designed
+    const showError = (message) => {
+      if (shownMessages.includes(message)) return;
+      shownMessages.push(message);
+      setTimeout(nextBox, 0); // after the handler that failed has ended
+    };
+    if (!scene) showError('This browser cannot draw the Graphics view: it has no WebGL');
+
+    // ---- the tick timer: fixed steps at its interval; a late tick is not made up ----------
+    // As created it is enabled at 1000 ms; start-up disables it before it first fires. In a
+    // background tab the browser would slow it to one tick a second: there it holds until the
+    // page is shown again, and the run goes on from where it was.
+    const timer = { enabled: true, interval: 1000, id: 0, ticks: 0, since: 0, count: 0, last: 0 };
+    let started = false, ended = false;
+    const schedule = () => {
+      clearInterval(timer.id);
+      timer.id = 0;
+      if (!started || ended || !timer.enabled || document.hidden) return;
+      timer.since = performance.now();
+      timer.count = 0;
+      timer.id = setInterval(() => {
+        ++timer.ticks;
+        ++timer.count;
+        timer.last = performance.now();
+        core._vimbrel_tick();
+      }, timer.interval);
+    };
+    document.addEventListener('visibilitychange', schedule);
+
+    // ---- the sound: our bounce.wav, decoded once, played through Web Audio ----------------
+    const sound = { context: null, buffer: null, source: null, error: null, plays: [] };
+    const wavBytes = () => {
+      const el = $('BounceWav');
+      if (el.dataset.src) return fetch(el.dataset.src).then((r) => r.arrayBuffer());
+      const hex = el.textContent.trim();
+      const bytes = new Uint8Array(hex.length / 2);
+      for (let i = 0; i < bytes.length; ++i) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
+      return Promise.resolve(bytes.buffer);
+    };
+    wavBytes().then((bytes) => {
+      // At the sound's own rate the samples stay as the file has them; the browser converts
+      // to its output's rate.
+      const rate = new DataView(bytes).getUint32(24, true);
+      sound.context = new AudioContext({ sampleRate: rate });
+      return sound.context.decodeAudioData(bytes);
+    }).then((b) => { sound.buffer = b; }, (e) => {
+      sound.error = sound.context ? `bounce.wav cannot be played: ${e.message || e}`
+        : 'No sound output: this browser offers no Web Audio';
+    });
+
+    // ---- the page's side of RunHost --------------------------------------------------------
+    const cameraItems = [...document.querySelectorAll('input[name=RadioGroup1]')];
+    const unitItems = [...document.querySelectorAll('input[name=RadioGroup2]')];
+    const checked = (items) => items.findIndex((r) => r.checked);
+    const soundBox = $('SoundCheckBox').querySelector('input');
+    const slider = $('TrackBar1');
+    const edit1 = $('Edit1'), edit2 = $('Edit2');
+    const announce = (message) => { $('Announcer').textContent = message; };
+    const readoutWords = () => `Height ${edit1.value.trim()} ${$('Label10').textContent}, ` +
+      `velocity ${edit2.value.trim()} ${$('Label11').textContent}.`;
+    let comboBox1, comboBox2;
+
+    core.page = {
+      timerEnabled: () => timer.enabled,
+      setTimerEnabled(on) {
+        on = !!on;
+        if (on === timer.enabled) return;
+        timer.enabled = on;
+        schedule();
+      },
+      timerInterval: () => timer.interval,
+      setTimerInterval(ms) {
+        timer.interval = ms;
+        if (timer.id) schedule();
+      },
+      setGoCaptions(button, menuItem) {
+        const wasRunning = $('Button1').textContent === 'Stop';
+        $('Button1').textContent = button;
+        $('Go').textContent = menuItem;
+        if (!started) return;
+        // The readouts of the tick that ended the run come after the captions.
+        if (button === 'Stop') announce('Running.');
+        else if (wasRunning) setTimeout(() => announce(`Stopped. ${readoutWords()}`), 0);
+      },
+      cameraIndex: () => checked(cameraItems),
+      soundChecked: () => soundBox.checked,
+      gravityIndex: () => comboBox1.itemIndex,
+      gravityText: () => comboBox1.text,
+      heightIndex: () => comboBox2.itemIndex,
+      heightItemText: (i) => comboBox2.items[i],
+      heightText: () => comboBox2.text,
+      bouncePosition: () => Number(slider.value),
+      setGravityText: (t) => comboBox1.setText(t),
+      setHeightText: (t) => comboBox2.setText(t),
+      selectCameraItem(item) {
+        if (cameraItems[item].checked) return;
+        cameraItems[item].checked = true;
+        core._vimbrel_cameraClick(item); // the program's selection raises the group's click
+      },
+      setBouncePosition(p) { slider.value = String(p); slider.setAttribute('aria-valuetext', String(p)); },
+      selectGravityItem: (i) => comboBox1.selectItem(i),
+      selectHeightItem: (i) => comboBox2.selectItem(i),
+      setSoundChecked(on) { soundBox.checked = !!on; },
+      setHeightReadout(t) { edit1.value = t; },
+      setVelocityReadout(t) { edit2.value = t; },
+      openSound(fileName) {
+        if (fileName !== 'bounce.wav') return `${fileName} cannot be opened`;
+        if (sound.error) return sound.error;
+        // Started by Go or F5, a user's action, so the browser lets it sound.
+        if (sound.context && sound.context.state === 'suspended') sound.context.resume();
+        return null;
+      },
+      playSound() {
+        if (sound.error) return sound.error;
+        const started = !sound.source && !!sound.buffer; // a play still under way goes on
+        sound.plays.push({ tick: timer.ticks, ofRun: timer.count, started });
+        if (!started) return null;
+        const source = sound.context.createBufferSource();
+        source.buffer = sound.buffer;
+        source.connect(sound.context.destination);
+        source.onended = () => { if (sound.source === source) sound.source = null; };
+        sound.source = source;
+        source.start();
+        return null;
+      },
+      closeSound() {
+        if (!sound.source) return;
+        sound.source.onended = null;
+        sound.source.stop();
+        sound.source.disconnect();
+        sound.source = null;
+      },
+      remoteFrame(frame) {
+        lastFrame = Array.from(frame);
+        if (!scene || view.hidden) return;
+        scene.frame(frame);
+        ++frames;
+      },
+      errorBox: showError,
+    };
+    let frames = 0, lastFrame = null;
+
+    // ---- the controls' events --------------------------------------------------------------
+    comboBox1 = new EditCombo($('ComboBox1'), 'Gravity',
+      itemsOf(core._vimbrel_gravityItemCount, core._vimbrel_gravityItem), () => core._vimbrel_restart());
+    comboBox2 = new EditCombo($('ComboBox2'), 'Height',
+      itemsOf(core._vimbrel_heightItemCount, core._vimbrel_heightItem), () => core._vimbrel_restart());
+
+    const goClick = () => core._vimbrel_go();
+    $('Button1').addEventListener('click', goClick);
+    for (const r of cameraItems)
+      r.addEventListener('change', () => { if (r.checked) core._vimbrel_cameraClick(Number(r.value)); });
+    const unClick = () => {
+      const item = checked(unitItems);
+      core._vimbrel_setUnit(item);
+      const captions = unitCaptions[item === 0 ? 0 : 1];
+      ['Label7', 'Label10', 'Label11'].forEach((id, i) => { $(id).textContent = captions[i]; });
+    };
+    for (const r of unitItems) r.addEventListener('change', () => { if (r.checked) unClick(); });
+    slider.addEventListener('input', () => slider.setAttribute('aria-valuetext', slider.value));
+
+    // The menu's camera items: the selection (a change clicks the group: one tick), then the
+    // group's click (another).
+    const chooseCamera = (item) => {
+      core.page.selectCameraItem(item);
+      core._vimbrel_cameraClick(checked(cameraItems));
+    };
+    const help = () => {
+      if (!form2.hidden) return; // left as it is, covered or not
+      form2.hidden = false;
+      raise(form2);
+      $('HideHelp').focus();
+    };
+    const hideHelp = () => { form2.hidden = true; };
+    const exit = () => {
+      timer.enabled = false;
+      ended = true;
+      schedule();
+      core.page.closeSound();
+      $('Desktop').replaceChildren(Object.assign(document.createElement('p'), {
+        className: 'ended', textContent: 'Vimbrel has ended. Reload the page to start it again.' }));
+      announce('Vimbrel has ended.');
+    };
+    const menu = { Go: goClick, Top1: () => chooseCamera(0), Bottom1: () => chooseCamera(1),
+      Rise1: () => chooseCamera(2), Help1: help, Exit1: exit };
+    for (const [id, handler] of Object.entries(menu)) $(id).addEventListener('click', handler);
+    $('HideHelp').addEventListener('click', hideHelp);
+    form2.querySelector('.close').addEventListener('click', hideHelp);
+    // Closing the view hides it for the rest of the session; runs and readouts go on.
+    view.querySelector('.close').addEventListener('click', () => { view.hidden = true; });
+    form1.querySelector('.close').addEventListener('click', exit);
+
+    // The function keys act from anywhere on the page, before the focused control, and not
+    // while the error box is open. Handled, they go no further: F5 does not reload the page
+    // and F1 opens no browser help.
+    const keys = { F5: 'Go', F6: 'Top1', F7: 'Bottom1', F8: 'Rise1', F1: 'Help1' };
+    window.addEventListener('keydown', (e) => {
+      const item = keys[e.key];
+      if (!item || e.ctrlKey || e.altKey || e.shiftKey || e.metaKey) return;
+      e.preventDefault();
+      e.stopPropagation();
+      if (errorBox.open || ended) return;
+      menu[item]();
+    }, true);
+
+    // ---- start-up --------------------------------------------------------------------------
+    core._vimbrel_startUp();
+    started = true;
+    schedule();
+
+    // For the tests and the curious: what the page did.
+    window.vimbrel = {
+      get ticks() { return timer.ticks; },
+      get frames() { return frames; },
+      get plays() { return sound.plays; },
+      get soundError() { return sound.error; },
+      get timerEnabled() { return timer.enabled; },
+      get timerInterval() { return timer.interval; },
+      /// Ticks a second since the timer was last started, to its latest tick.
+      get pace() { return timer.count && (1000 * timer.count) / (timer.last - timer.since); },
+      get soundReady() { return !!sound.buffer; },
+      project: (x, y, z) => (scene ? scene.project(x, y, z) : null),
+      /// The current frame drawn `count` times, each waited for: the median time [ms].
+      frameTime(count) {
+        const times = [];
+        for (let i = 0; i < count; ++i) {
+          const t0 = performance.now();
+          scene.frame(lastFrame);
+          scene.finish();
+          times.push(performance.now() - t0);
+        }
+        return times.sort((a, b) => a - b)[Math.floor(count / 2)];
+      },
+    };
+    document.documentElement.dataset.ready = 'true';
+  }
+
+  VimbrelCore().then(start);
+})();
