@@ -72,6 +72,7 @@ const char* const namedGravityItems[] = {
     //: Gravity list item; the box shows 80 px of it
     QT_TRANSLATE_NOOP("vimbrel::TForm1", "1000 g"),
 };
+static_assert(std::size(namedGravityItems) == gravityNamedCount);
 
 // The Go/Stop captions the run hands over, and the menu's.
 [[maybe_unused]] const char* const goCaptions[] = {

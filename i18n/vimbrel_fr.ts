@@ -45,17 +45,17 @@
     <message>
         <source>feet per second</source>
         <extracomment>Unit of the velocity readout at start-up; 86 px</extracomment>
-        <translation>pieds par seconde</translation>
+        <translation>pieds/seconde</translation>
     </message>
     <message>
         <source>Feet per second</source>
         <extracomment>Unit of the velocity readout; 86 px</extracomment>
-        <translation>Pieds par seconde</translation>
+        <translation>Pieds/seconde</translation>
     </message>
     <message>
         <source>Meters per second</source>
         <extracomment>Unit of the velocity readout; 86 px</extracomment>
-        <translation>Mètres par seconde</translation>
+        <translation>Mètres/seconde</translation>
     </message>
     <message>
         <source>Earth ( 1 g)</source>
@@ -85,7 +85,7 @@
     <message>
         <source>Asteroid  (1/100 g)</source>
         <extracomment>Gravity list item; the box shows 80 px of it (the English one is cut)</extracomment>
-        <translation>Astéroïde (1/100 g)</translation>
+        <translation>Astéroïde 1/100 g</translation>
     </message>
     <message>
         <source>200 g</source>
