@@ -73,8 +73,8 @@ QString whyNotFitting(const QWidget* w) {
         .arg(has);
 }
 
-/// Every text under `parent` fits its widget, lies within its parent, and no two siblings
-/// that show something overlap.
+/// Every text under `parent` fits its widget, lies within its parent's width and runs into no
+/// sibling.
 void everyTextFits(QWidget* parent) {
     const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     QList<QWidget*> shown;
@@ -85,16 +85,17 @@ void everyTextFits(QWidget* parent) {
         QVERIFY2(why.isEmpty(), qPrintable(why));
         // A text within its parent's width, inside its frame.
         const QRect inside = parent->contentsRect();
-        QVERIFY2(shownText(w).isEmpty() || w->geometry().left() >= inside.left() && w->geometry().right() <= inside.right(),
+        QVERIFY2(shownText(w).isEmpty() || w->geometry().left() >= inside.left() &&
+                                               w->geometry().right() <= inside.right(),
                  qPrintable(QStringLiteral("%1 (%2) leaves %3 (%4)")
                                 .arg(w->objectName(), rectText(w->geometry()), parent->objectName(),
                                      rectText(parent->rect()))));
         for (QWidget* other : shown)
-            if (other != w && !shownText(w).isEmpty() && !shownText(other).isEmpty())
+            if (other != w && !shownText(w).isEmpty())
                 QVERIFY2(!w->geometry().intersects(other->geometry()),
-                         qPrintable(QStringLiteral("\"%1\" (%2) runs into \"%3\" (%4)")
-                                        .arg(shownText(w), rectText(w->geometry()),
-                                             shownText(other), rectText(other->geometry()))));
+                         qPrintable(QStringLiteral("%1 \"%2\" (%3) runs into %4 (%5)")
+                                        .arg(w->objectName(), shownText(w), rectText(w->geometry()),
+                                             other->objectName(), rectText(other->geometry()))));
         everyTextFits(w);
         if (QTest::currentTestFailed()) return;
     }
@@ -185,8 +186,10 @@ private slots:
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("name")) context = xml.readElementText();
-                else if (xml.name() == QLatin1String("source")) source = xml.readElementText();
+                if (xml.name() == QLatin1String("name"))
+                    context = xml.readElementText();
+                else if (xml.name() == QLatin1String("source"))
+                    source = xml.readElementText();
                 else if (xml.name() == QLatin1String("translation"))
                     translation = xml.readElementText();
             } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
