@@ -243,7 +243,7 @@
     <message>
         <source>Press the big &quot;Go&quot; button,  press the F5 key,  or select &quot;Go&quot; on the menu.</source>
         <extracomment>Help page, an instruction; 720 px</extracomment>
-        <translation>Drücke den großen Knopf &quot;Los&quot;,  die Taste F5  oder wähle &quot;Los&quot; im Menü.</translation>
+        <translation>Drücke den großen Knopf „Los“,  die Taste F5  oder wähle „Los“ im Menü.</translation>
     </message>
     <message>
         <source>How to change the view</source>
@@ -263,7 +263,7 @@
     <message>
         <source>Press the F6 key,  or select the &quot;Top&quot; menu option.</source>
         <extracomment>Help page, an instruction; 630 px</extracomment>
-        <translation>Drücke die Taste F6  oder wähle &quot;Oben&quot; im Menü.</translation>
+        <translation>Drücke die Taste F6  oder wähle „Oben“ im Menü.</translation>
     </message>
     <message>
         <source>Ground</source>
@@ -273,7 +273,7 @@
     <message>
         <source>Press the F7 key,  or select the &quot;Ground&quot; option on the menu.p</source>
         <extracomment>Help page, an instruction (leave out the English page&apos;s trailing p); 630 px</extracomment>
-        <translation>Drücke die Taste F7  oder wähle &quot;Boden&quot; im Menü.</translation>
+        <translation>Drücke die Taste F7  oder wähle „Boden“ im Menü.</translation>
     </message>
     <message>
         <source>Ride the ball</source>
@@ -283,7 +283,7 @@
     <message>
         <source>Press the F8 key,  or select the &quot;Ride it!&quot; option on the menu.</source>
         <extracomment>Help page, an instruction; 630 px</extracomment>
-        <translation>Drücke die Taste F8  oder wähle &quot;Mitfahren&quot; im Menü.</translation>
+        <translation>Drücke die Taste F8  oder wähle „Mitfahren“ im Menü.</translation>
     </message>
     <message>
         <source>How to change gravity,  height, and bounciness</source>
@@ -298,7 +298,7 @@
     <message>
         <source>Select a preset gravity from the list in the Gravity box.  The ball will restart at this gravity.</source>
         <extracomment>Help page, an instruction; 630 px</extracomment>
-        <translation>Wähle eine Schwerkraft aus der Liste im Feld Schwerkraft.  Der Ball startet neu mit dieser Schwerkraft.</translation>
+        <translation>Wähle eine Schwerkraft aus der Liste im Feld Schwerkraft.  Der Ball startet damit neu.</translation>
     </message>
     <message>
         <source>Height</source>
