@@ -157,17 +157,17 @@ void TForm1::loadDesign() {
     Panel1->setAccessibleName(tr("Settings"));
     QWidget* p = Panel1;
 
-    RadioGroup1 = makeRadioGroup(
-        p, "RadioGroup1",
-        //: Caption of the camera group (keep the five leading blanks); 110 px box
-        tr("     Camera position"),
-        //: Camera item; 94 px
-        {tr("Top"),
-         //: Camera item; 94 px
-         tr("Ground"),
-         //: Camera item; 94 px
-         tr("Ride it!")},
-        RadioGroup1Items, 20, 12, 137, 97);
+    RadioGroup1 =
+        makeRadioGroup(p, "RadioGroup1",
+                       //: Caption of the camera group (keep the five leading blanks); 110 px box
+                       tr("     Camera position"),
+                       //: Camera item; 94 px
+                       {tr("Top"),
+                        //: Camera item; 94 px
+                        tr("Ground"),
+                        //: Camera item; 94 px
+                        tr("Ride it!")},
+                       RadioGroup1Items, 20, 12, 137, 97);
 
     //: Label before the gravity box; 49 px
     Label2 = makeLabel(p, "Label2", tr("Gravity"), 181, 19, 42, 16);
@@ -210,13 +210,11 @@ void TForm1::loadDesign() {
     };
     Label8 = makeLabel(p, "Label8", tr("Height"), 511, 23, 39, 16);
     Edit1 = readout("Edit1", Label8->text(), 16);
-    Label10 =
-        makeLabel(p, "Label10", tr(unitCaptions[1].designed), 648, 26, 22, 16);
+    Label10 = makeLabel(p, "Label10", tr(unitCaptions[1].designed), 648, 26, 22, 16);
     //: Label before the velocity readout; 45 px
     Label9 = makeLabel(p, "Label9", tr("Velocity"), 511, 52, 48, 16);
     Edit2 = readout("Edit2", Label9->text(), 44);
-    Label11 =
-        makeLabel(p, "Label11", tr(unitCaptions[2].designed), 648, 52, 93, 16);
+    Label11 = makeLabel(p, "Label11", tr(unitCaptions[2].designed), 648, 52, 93, 16);
     Label8->setBuddy(Edit1);
     Label9->setBuddy(Edit2);
 

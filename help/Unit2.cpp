@@ -26,39 +26,56 @@ const HelpLine helpLines[] = {
     //: Help page, a heading; 760 px
     {"Label5", 24, 16, 183, 21, 18, QT_TRANSLATE_NOOP("vimbrel::TForm2", "How to bounce the ball")},
     //: Help page, an instruction; 720 px
-    {"Label8", 64, 46, 473, 17, 15, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Press the big \"Go\" button,  press the F5 key,  or select \"Go\" on the menu.")},
+    {"Label8", 64, 46, 473, 17, 15,
+     QT_TRANSLATE_NOOP(
+         "vimbrel::TForm2",
+         "Press the big \"Go\" button,  press the F5 key,  or select \"Go\" on the menu.")},
     //: Help page, a heading, "(Anytime)" follows; 177 px
-    {"Label10", 28, 93, 191, 21, 18, QT_TRANSLATE_NOOP("vimbrel::TForm2", "How to change the view")},
+    {"Label10", 28, 93, 191, 21, 18,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2", "How to change the view")},
     //: Help page, after the heading; 580 px
     {"Label18", 250, 95, 71, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "(Anytime)")},
     //: Help page, a topic; 91 px
     {"Label12", 64, 123, 27, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Top")},
     //: Help page, an instruction; 630 px
-    {"Label24", 178, 123, 371, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Press the F6 key,  or select the \"Top\" menu option.")},
+    {"Label24", 178, 123, 371, 19, 17,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2", "Press the F6 key,  or select the \"Top\" menu option.")},
     //: Help page, a topic; 91 px
     {"Label14", 64, 143, 54, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Ground")},
     //: Help page, an instruction (leave out the English page's trailing p); 630 px
-    {"Label23", 178, 143, 457, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Press the F7 key,  or select the \"Ground\" option on the menu.p")},
+    {"Label23", 178, 143, 457, 19, 17,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2",
+                       "Press the F7 key,  or select the \"Ground\" option on the menu.p")},
     //: Help page, a topic; 91 px
     {"Label13", 64, 164, 89, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Ride the ball")},
     //: Help page, an instruction; 630 px
-    {"Label22", 178, 164, 445, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Press the F8 key,  or select the \"Ride it!\" option on the menu.")},
+    {"Label22", 178, 164, 445, 19, 17,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2",
+                       "Press the F8 key,  or select the \"Ride it!\" option on the menu.")},
     //: Help page, a heading; 750 px
-    {"Label11", 28, 210, 378, 21, 18, QT_TRANSLATE_NOOP("vimbrel::TForm2", "How to change gravity,  height, and bounciness")},
+    {"Label11", 28, 210, 378, 21, 18,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2", "How to change gravity,  height, and bounciness")},
     //: Help page, a topic; 91 px
     {"Label15", 64, 239, 51, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Gravity")},
     //: Help page, an instruction; 630 px
-    {"Label21", 178, 239, 636, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Select a preset gravity from the list in the Gravity box.  The ball will restart at "
-     "this gravity.")},
+    {"Label21", 178, 239, 636, 19, 17,
+     QT_TRANSLATE_NOOP(
+         "vimbrel::TForm2",
+         "Select a preset gravity from the list in the Gravity box.  The ball will restart at "
+         "this gravity.")},
     //: Help page, a topic; 91 px
     {"Label16", 64, 261, 46, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Height")},
     //: Help page, an instruction; 630 px
-    {"Label20", 178, 261, 638, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Select a preset height from the list in the Height box.  The ball will restart with "
-     "this height.")},
+    {"Label20", 178, 261, 638, 19, 17,
+     QT_TRANSLATE_NOOP(
+         "vimbrel::TForm2",
+         "Select a preset height from the list in the Height box.  The ball will restart with "
+         "this height.")},
     //: Help page, a topic; 91 px
     {"Label17", 64, 284, 85, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Bounciness")},
     //: Help page, an instruction; 630 px
-    {"Label19", 178, 284, 202, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Move the bounciness slider.")},
+    {"Label19", 178, 284, 202, 19, 17,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2", "Move the bounciness slider.")},
 };
 
 } // namespace

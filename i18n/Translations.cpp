@@ -18,9 +18,8 @@ bool haveTranslation(const QString& language) {
 QString chooseLanguage(const QStringList& uiLanguages) {
     for (const QString& wanted : uiLanguages) {
         // "de-AT", "fr_CA", "de": the language is what comes before the region.
-        const QString language = wanted.section(QLatin1Char('-'), 0, 0)
-                                     .section(QLatin1Char('_'), 0, 0)
-                                     .toLower();
+        const QString language =
+            wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (language == QLatin1String("en") || language == QLatin1String("c")) break;
         if (haveTranslation(language)) return language;
     }

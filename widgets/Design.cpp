@@ -8,10 +8,9 @@
 #include <QScreen>
 #include <QTimer>
 #include <QWidget>
-
-#include <algorithm>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
