@@ -18,7 +18,7 @@ bool haveTranslation(const QString& language) {
 QString chooseLanguage(const QStringList& uiLanguages) {
     for (const QString& wanted : uiLanguages) {
         // "de-AT", "fr_CA", "de": the language is what comes before the region.
-        const QString language =
+        QString language =
             wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
         if (language == QLatin1String("en") || language == QLatin1String("c")) break;
         if (haveTranslation(language)) return language;
@@ -30,7 +30,7 @@ QString installTranslations() {
     static const QString chosen = [] {
         // QLocale reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG on Linux, and the display
         // language on Windows.
-        const QString language = chooseLanguage(QLocale::system().uiLanguages());
+        QString language = chooseLanguage(QLocale::system().uiLanguages());
         if (language == QLatin1String("en")) return language;
         for (const char* file : {"vimbrel_", "qtbase_"}) {
             auto* t = new QTranslator(QCoreApplication::instance());
