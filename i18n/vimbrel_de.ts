@@ -45,17 +45,17 @@
     <message>
         <source>feet per second</source>
         <extracomment>Unit of the velocity readout at start-up; 86 px</extracomment>
-        <translation>Fuß pro Sekunde</translation>
+        <translation>Fuß/Sekunde</translation>
     </message>
     <message>
         <source>Feet per second</source>
         <extracomment>Unit of the velocity readout; 86 px</extracomment>
-        <translation>Fuß pro Sekunde</translation>
+        <translation>Fuß/Sekunde</translation>
     </message>
     <message>
         <source>Meters per second</source>
         <extracomment>Unit of the velocity readout; 86 px</extracomment>
-        <translation>Meter pro Sekunde</translation>
+        <translation>Meter/Sekunde</translation>
     </message>
     <message>
         <source>Earth ( 1 g)</source>

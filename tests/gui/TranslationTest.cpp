@@ -171,7 +171,7 @@ private slots:
         QCOMPARE(controls().ComboBox2->text(), QStringLiteral("       50"));
         controls().RadioGroup2Items->button(1)->click();
         QCOMPARE(controls().Label11->text(),
-                 inLanguage("Meters per second", "Meter pro Sekunde", "Mètres/seconde"));
+                 inLanguage("Meters per second", "Meter/Sekunde", "Mètres/seconde"));
         everyTextFits(&form());
     }
 
