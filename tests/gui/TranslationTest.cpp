@@ -85,11 +85,12 @@ void everyTextFits(QWidget* parent) {
         QVERIFY2(why.isEmpty(), qPrintable(why));
         // A text within its parent's width, inside its frame.
         const QRect inside = parent->contentsRect();
-        QVERIFY2(shownText(w).isEmpty() || w->geometry().left() >= inside.left() &&
-                                               w->geometry().right() <= inside.right(),
+        const bool within =
+            w->geometry().left() >= inside.left() && w->geometry().right() <= inside.right();
+        QVERIFY2(shownText(w).isEmpty() || within,
                  qPrintable(QStringLiteral("%1 (%2) leaves %3 (%4)")
                                 .arg(w->objectName(), rectText(w->geometry()), parent->objectName(),
-                                     rectText(parent->rect()))));
+                                     rectText(inside))));
         for (QWidget* other : shown)
             if (other != w && !shownText(w).isEmpty())
                 QVERIFY2(!w->geometry().intersects(other->geometry()),
