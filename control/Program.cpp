@@ -2,6 +2,7 @@
 
 #include "control/Unit1.h"
 #include "help/Unit2.h"
+#include "i18n/Translations.h"
 #include "widgets/Icon.h"
 
 #include <QApplication>
@@ -37,6 +38,7 @@ Program::Program() {
     QGuiApplication::setDesktopFileName(QStringLiteral(VIMBREL_APP_ID));
     QApplication::setQuitOnLastWindowClosed(false); // closing the control window is Exit
     QApplication::setWindowIcon(programIcon());
+    installTranslations(); // before any text is worded
     programAlive = true;
     Form1 = std::make_unique<TForm1>();
     Form2 = std::make_unique<TForm2>();

@@ -21,6 +21,8 @@
 #include <QPushButton>
 #include <QSlider>
 
+#include <cmath>
+
 namespace vimbrel {
 
 namespace {
@@ -33,9 +35,55 @@ struct UnitCaption {
     const char* metres;
 };
 constexpr UnitCaption unitCaptions[] = {
-    {"Feet", "Feet", "Meters"},
-    {"feet", "Feet", "Meters"},
-    {"feet per second", "Feet per second", "Meters per second"},
+    //: Height unit beside the height box; 106 px
+    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "Feet"), QT_TRANSLATE_NOOP("vimbrel::TForm1", "Feet"),
+     //: Height unit beside the height box and the height readout; 106 px
+     QT_TRANSLATE_NOOP("vimbrel::TForm1", "Meters")},
+    //: Unit of the height readout at start-up; 86 px
+    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "feet"), QT_TRANSLATE_NOOP("vimbrel::TForm1", "Feet"),
+     QT_TRANSLATE_NOOP("vimbrel::TForm1", "Meters")},
+    //: Unit of the velocity readout at start-up; 86 px
+    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "feet per second"),
+     //: Unit of the velocity readout; 86 px
+     QT_TRANSLATE_NOOP("vimbrel::TForm1", "Feet per second"),
+     //: Unit of the velocity readout; 86 px
+     QT_TRANSLATE_NOOP("vimbrel::TForm1", "Meters per second")},
+};
+
+// The named gravity items, the first of the gravity list (the numbers after them stay as
+// they are in every language).
+const char* const namedGravityItems[] = {
+    //: Gravity list item; the box shows 80 px of it
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Earth ( 1 g)"),
+    //: Gravity list item; the box shows 80 px of it
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Moon  (1/6 g )"),
+    //: Gravity list item; the box shows 80 px of it
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Mars    (4/10 g)"),
+    //: Gravity list item; the box shows 80 px of it
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Jupiter  (4 g)"),
+    //: Gravity list item; the box shows 80 px of it
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "The Sun  (100 g)"),
+    //: Gravity list item; the box shows 80 px of it (the English one is cut)
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Asteroid  (1/100 g)"),
+    //: Gravity list item (g: Earth's gravity); the box shows 80 px of it
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "200 g"),
+    //: Gravity list item; the box shows 80 px of it
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "500 g"),
+    //: Gravity list item; the box shows 80 px of it
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "1000 g"),
+};
+static_assert(std::size(namedGravityItems) == gravityNamedCount);
+
+// The Go/Stop captions the run hands over, and the menu's.
+[[maybe_unused]] const char* const goCaptions[] = {
+    //: The big start button; 77 px
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Go"),
+    //: The big button while the ball flies; 77 px
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Stop"),
+    //: Menu item (F5 starts a run); the menu bar lays itself out
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "F5=Go"),
+    //: Menu item (F5 stops the run)
+    QT_TRANSLATE_NOOP("vimbrel::TForm1", "F5=Stop"),
 };
 
 } // namespace
@@ -52,7 +100,8 @@ TForm1::~TForm1() {
 
 void TForm1::loadDesign() {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("Vimbrel in variable gravity.  Ride or watch!"));
+    //: The control window's title (two blanks after the period)
+    setWindowTitle(tr("Vimbrel in variable gravity.  Ride or watch!"));
     setFont(designFont(windowFontFamily, 13));
 
     // MainMenu1: top-level items only; blanks are empty slots that space the others apart.
@@ -63,15 +112,26 @@ void TForm1::loadDesign() {
         Qt::Key key;
     };
     const Item items[] = {
-        {nullptr, "", "", Qt::Key_unknown},          {&Go, "Go", "F5=Go", Qt::Key_F5},
-        {nullptr, "", "", Qt::Key_unknown},          {nullptr, "", "", Qt::Key_unknown},
-        {&Top1, "Top1", "F6=Top", Qt::Key_F6},       {&Bottom1, "Bottom1", "F7=Ground", Qt::Key_F7},
-        {&Rise1, "Rise1", "F8=Ride it", Qt::Key_F8}, {nullptr, "", "", Qt::Key_unknown},
-        {nullptr, "", "", Qt::Key_unknown},          {&Help1, "Help1", "F1=Help", Qt::Key_F1},
-        {nullptr, "", "", Qt::Key_unknown},          {&Exit1, "Exit1", "Exit", Qt::Key_unknown},
+        {nullptr, "", "", Qt::Key_unknown},
+        {&Go, "Go", "F5=Go", Qt::Key_F5},
+        {nullptr, "", "", Qt::Key_unknown},
+        {nullptr, "", "", Qt::Key_unknown},
+        //: Menu item (F6: the camera at the top)
+        {&Top1, "Top1", QT_TRANSLATE_NOOP("vimbrel::TForm1", "F6=Top"), Qt::Key_F6},
+        //: Menu item (F7: the camera on the ground)
+        {&Bottom1, "Bottom1", QT_TRANSLATE_NOOP("vimbrel::TForm1", "F7=Ground"), Qt::Key_F7},
+        //: Menu item (F8: the camera rides with the ball)
+        {&Rise1, "Rise1", QT_TRANSLATE_NOOP("vimbrel::TForm1", "F8=Ride it"), Qt::Key_F8},
+        {nullptr, "", "", Qt::Key_unknown},
+        {nullptr, "", "", Qt::Key_unknown},
+        //: Menu item (F1 shows the help page)
+        {&Help1, "Help1", QT_TRANSLATE_NOOP("vimbrel::TForm1", "F1=Help"), Qt::Key_F1},
+        {nullptr, "", "", Qt::Key_unknown},
+        //: Menu item that ends the program
+        {&Exit1, "Exit1", QT_TRANSLATE_NOOP("vimbrel::TForm1", "Exit"), Qt::Key_unknown},
     };
     for (const Item& item : items) {
-        QAction* a = menuBar()->addAction(QString::fromLatin1(item.caption));
+        QAction* a = menuBar()->addAction(*item.caption ? tr(item.caption) : QString());
         a->setObjectName(QString::fromLatin1(item.name));
         if (item.key != Qt::Key_unknown) {
             a->setShortcut(QKeySequence(item.key));
@@ -84,32 +144,46 @@ void TForm1::loadDesign() {
     auto* client = new QWidget(this);
     setCentralWidget(client);
 
-    Button1 = new QPushButton(QStringLiteral("Go"), client);
+    Button1 = new QPushButton(tr("Go"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(designRect(1, 9, 96, 141));
-    Button1->setAccessibleName(QStringLiteral("Go"));
+    Button1->setAccessibleName(Button1->text());
 
     Panel1 = new QFrame(client);
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(designRect(99, 9, 757, 160));
-    Panel1->setAccessibleName(QStringLiteral("Settings"));
+    //: Screen reader's name of the panel of settings
+    Panel1->setAccessibleName(tr("Settings"));
     QWidget* p = Panel1;
 
-    RadioGroup1 = makeRadioGroup(
-        p, "RadioGroup1", QStringLiteral("     Camera position"),
-        {QStringLiteral("Top"), QStringLiteral("Ground"), QStringLiteral("Ride it!")},
-        RadioGroup1Items, 20, 12, 137, 97);
+    RadioGroup1 =
+        makeRadioGroup(p, "RadioGroup1",
+                       //: Caption of the camera group (keep the five leading blanks); 110 px box
+                       tr("     Camera position"),
+                       //: Camera item; 94 px
+                       {tr("Top"),
+                        //: Camera item; 94 px
+                        tr("Ground"),
+                        //: Camera item; 94 px
+                        tr("Ride it!")},
+                       RadioGroup1Items, 20, 12, 137, 97);
 
-    Label2 = makeLabel(p, "Label2", QStringLiteral("Gravity"), 181, 19, 42, 16);
+    //: Label before the gravity box; 49 px
+    Label2 = makeLabel(p, "Label2", tr("Gravity"), 181, 19, 42, 16);
     ComboBox1 = makeCombo(p, "ComboBox1", gravityItems, Label2, 242, 12);
-    Label6 = makeLabel(p, "Label6", QStringLiteral("G's  (Gravities)"), 376, 20, 87, 16);
+    for (int i = 0; i < int(std::size(namedGravityItems)); ++i)
+        ComboBox1->setItemText(i, tr(namedGravityItems[i]));
+    //: Unit after the gravity box (two blanks before the parenthesis); 108 px
+    Label6 = makeLabel(p, "Label6", tr("G's  (Gravities)"), 376, 20, 87, 16);
 
-    Label1 = makeLabel(p, "Label1", QStringLiteral("Height"), 181, 55, 39, 16);
+    //: Label before the height box, and before the height readout; 45 px
+    Label1 = makeLabel(p, "Label1", tr("Height"), 181, 55, 39, 16);
     ComboBox2 = makeCombo(p, "ComboBox2", heightItems, Label1, 242, 48);
-    Label7 = makeLabel(p, "Label7", QString::fromLatin1(unitCaptions[0].designed), 378, 56, 27, 16);
+    Label7 = makeLabel(p, "Label7", tr(unitCaptions[0].designed), 378, 56, 27, 16);
 
-    Label3 = makeLabel(p, "Label3", QStringLiteral("Bounce"), 181, 88, 46, 16);
+    //: Label before the bounciness slider; 41 px
+    Label3 = makeLabel(p, "Label3", tr("Bounce"), 181, 88, 46, 16);
     TrackBar1 = new TrackBar(p);
     TrackBar1->setObjectName(QStringLiteral("TrackBar1"));
     TrackBar1->setRange(2, 100);
@@ -119,9 +193,11 @@ void TForm1::loadDesign() {
     TrackBar1->setTickPosition(QSlider::TicksBelow);
     TrackBar1->setTickInterval(98); // marks at the two ends only
     TrackBar1->setGeometry(designRect(232, 80, 147, 35));
-    TrackBar1->setAccessibleName(QStringLiteral("Bounce"));
-    Label4 = makeLabel(p, "Label4", QStringLiteral("Thud"), 237, 115, 31, 16);
-    Label5 = makeLabel(p, "Label5", QStringLiteral("Bouncy"), 345, 115, 45, 16);
+    TrackBar1->setAccessibleName(Label3->text());
+    //: Under the slider's low end (a dead ball); 86 px
+    Label4 = makeLabel(p, "Label4", tr("Thud"), 237, 115, 31, 16);
+    //: Under the slider's high end (a lively ball); 108 px
+    Label5 = makeLabel(p, "Label5", tr("Bouncy"), 345, 115, 45, 16);
 
     auto readout = [p](const char* name, const QString& label, int top) {
         auto* e = new QLineEdit(p);
@@ -132,20 +208,24 @@ void TForm1::loadDesign() {
         e->setAccessibleName(label);
         return e;
     };
-    Label8 = makeLabel(p, "Label8", QStringLiteral("Height"), 511, 23, 39, 16);
-    Edit1 = readout("Edit1", QStringLiteral("Height"), 16);
-    Label10 =
-        makeLabel(p, "Label10", QString::fromLatin1(unitCaptions[1].designed), 648, 26, 22, 16);
-    Label9 = makeLabel(p, "Label9", QStringLiteral("Velocity"), 511, 52, 48, 16);
-    Edit2 = readout("Edit2", QStringLiteral("Velocity"), 44);
-    Label11 =
-        makeLabel(p, "Label11", QString::fromLatin1(unitCaptions[2].designed), 648, 52, 93, 16);
+    Label8 = makeLabel(p, "Label8", tr("Height"), 511, 23, 39, 16);
+    Edit1 = readout("Edit1", Label8->text(), 16);
+    Label10 = makeLabel(p, "Label10", tr(unitCaptions[1].designed), 648, 26, 22, 16);
+    //: Label before the velocity readout; 45 px
+    Label9 = makeLabel(p, "Label9", tr("Velocity"), 511, 52, 48, 16);
+    Edit2 = readout("Edit2", Label9->text(), 44);
+    Label11 = makeLabel(p, "Label11", tr(unitCaptions[2].designed), 648, 52, 93, 16);
     Label8->setBuddy(Edit1);
     Label9->setBuddy(Edit2);
 
     RadioGroup2 =
-        makeRadioGroup(p, "RadioGroup2", QStringLiteral("     Unit of measure"),
-                       {QStringLiteral("English (feet)"), QStringLiteral("Metric (meters)")},
+        makeRadioGroup(p, "RadioGroup2",
+                       //: Caption of the units group (keep the five leading blanks); 148 px box
+                       tr("     Unit of measure"),
+                       //: Units item; 132 px
+                       {tr("English (feet)"),
+                        //: Units item; 132 px
+                        tr("Metric (meters)")},
                        RadioGroup2Items, 480, 88, 185, 61);
     RadioGroup2Items->button(0)->setChecked(true);
 
@@ -155,7 +235,8 @@ void TForm1::loadDesign() {
         (QCoreApplication::applicationDirPath() + QStringLiteral("/" VIMBREL_DATA_FROM_BIN))
             .toStdString());
 
-    SoundCheckBox = new QCheckBox(QStringLiteral("Sound"), p);
+    //: Check box: a sound at each bounce; 65 px with its box
+    SoundCheckBox = new QCheckBox(tr("Sound"), p);
     SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
     placeControl(SoundCheckBox, 676, 96, 69, 17);
 
@@ -174,7 +255,11 @@ void TForm1::loadDesign() {
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
 
-    placeOuterRect(this, QRect(88, 562, 866, 221));
+    // A translation whose texts need more room than the design gives widens the panel and
+    // the window by what it moved; the English design is left as it is.
+    const int grown = makeRoom(p);
+    Panel1->resize(Panel1->width() + grown, Panel1->height());
+    placeOuterRect(this, QRect(88, 562, 866 + int(std::ceil(grown / designScale)), 221));
 }
 
 void TForm1::wireEvents() {
@@ -261,7 +346,7 @@ void TForm1::unClick(QObject*) {
     QLabel* const labels[] = {Label7, Label10, Label11};
     for (std::size_t i = 0; i < std::size(labels); ++i) {
         QLabel* l = labels[i];
-        l->setText(QString::fromLatin1(feet ? unitCaptions[i].feet : unitCaptions[i].metres));
+        l->setText(tr(feet ? unitCaptions[i].feet : unitCaptions[i].metres));
         l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
     }
 }
@@ -288,9 +373,10 @@ void TForm1::closeEvent(QCloseEvent* event) {
 // ---- RunHost over the controls ----------------------------------------------------------------
 
 void TForm1::setGoCaptions(std::string_view button, std::string_view menuItem) {
-    Button1->setText(QString::fromLatin1(button.data(), int(button.size())));
+    // The run names the captions in English; they are worded here.
+    Button1->setText(tr(std::string(button).c_str()));
     Button1->setAccessibleName(Button1->text());
-    Go->setText(QString::fromLatin1(menuItem.data(), int(menuItem.size())));
+    Go->setText(tr(std::string(menuItem).c_str()));
 }
 
 RunHost::Settings TForm1::settings() const {

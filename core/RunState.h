@@ -8,6 +8,7 @@
 namespace vimbrel {
 
 constexpr int gravityItemCount = 67;
+constexpr int gravityNamedCount = 9; ///< the named items, first in the gravity list
 constexpr int heightItemCount = 23;
 
 /// The values of camMode: the item indexes of the camera group.

@@ -19,46 +19,79 @@ struct HelpLine {
     const char* text;
 };
 
-// Every blank, and the trailing "p" of Label23, belongs to the text.
+// Every blank, and the trailing "p" of Label23, belongs to the text. The budgets are pixels at
+// scale 1 in the line's font: a topic word ends before its instruction, an instruction before
+// the panel's edge.
 const HelpLine helpLines[] = {
-    {"Label5", 24, 16, 183, 21, 18, "How to bounce the ball"},
+    //: Help page, a heading; 760 px
+    {"Label5", 24, 16, 183, 21, 18, QT_TRANSLATE_NOOP("vimbrel::TForm2", "How to bounce the ball")},
+    //: Help page, an instruction; 720 px
     {"Label8", 64, 46, 473, 17, 15,
-     "Press the big \"Go\" button,  press the F5 key,  or select \"Go\" on the menu."},
-    {"Label10", 28, 93, 191, 21, 18, "How to change the view"},
-    {"Label18", 250, 95, 71, 19, 17, "(Anytime)"},
-    {"Label12", 64, 123, 27, 19, 17, "Top"},
-    {"Label24", 178, 123, 371, 19, 17, "Press the F6 key,  or select the \"Top\" menu option."},
-    {"Label14", 64, 143, 54, 19, 17, "Ground"},
+     QT_TRANSLATE_NOOP(
+         "vimbrel::TForm2",
+         "Press the big \"Go\" button,  press the F5 key,  or select \"Go\" on the menu.")},
+    //: Help page, a heading, "(Anytime)" follows; 177 px
+    {"Label10", 28, 93, 191, 21, 18,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2", "How to change the view")},
+    //: Help page, after the heading; 580 px
+    {"Label18", 250, 95, 71, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "(Anytime)")},
+    //: Help page, a topic; 91 px
+    {"Label12", 64, 123, 27, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Top")},
+    //: Help page, an instruction; 630 px
+    {"Label24", 178, 123, 371, 19, 17,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2", "Press the F6 key,  or select the \"Top\" menu option.")},
+    //: Help page, a topic; 91 px
+    {"Label14", 64, 143, 54, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Ground")},
+    //: Help page, an instruction (leave out the English page's trailing p); 630 px
     {"Label23", 178, 143, 457, 19, 17,
-     "Press the F7 key,  or select the \"Ground\" option on the menu.p"},
-    {"Label13", 64, 164, 89, 19, 17, "Ride the ball"},
+     QT_TRANSLATE_NOOP("vimbrel::TForm2",
+                       "Press the F7 key,  or select the \"Ground\" option on the menu.p")},
+    //: Help page, a topic; 91 px
+    {"Label13", 64, 164, 89, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Ride the ball")},
+    //: Help page, an instruction; 630 px
     {"Label22", 178, 164, 445, 19, 17,
-     "Press the F8 key,  or select the \"Ride it!\" option on the menu."},
-    {"Label11", 28, 210, 378, 21, 18, "How to change gravity,  height, and bounciness"},
-    {"Label15", 64, 239, 51, 19, 17, "Gravity"},
+     QT_TRANSLATE_NOOP("vimbrel::TForm2",
+                       "Press the F8 key,  or select the \"Ride it!\" option on the menu.")},
+    //: Help page, a heading; 750 px
+    {"Label11", 28, 210, 378, 21, 18,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2", "How to change gravity,  height, and bounciness")},
+    //: Help page, a topic; 91 px
+    {"Label15", 64, 239, 51, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Gravity")},
+    //: Help page, an instruction; 630 px
     {"Label21", 178, 239, 636, 19, 17,
-     "Select a preset gravity from the list in the Gravity box.  The ball will restart at "
-     "this gravity."},
-    {"Label16", 64, 261, 46, 19, 17, "Height"},
+     QT_TRANSLATE_NOOP(
+         "vimbrel::TForm2",
+         "Select a preset gravity from the list in the Gravity box.  The ball will restart at "
+         "this gravity.")},
+    //: Help page, a topic; 91 px
+    {"Label16", 64, 261, 46, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Height")},
+    //: Help page, an instruction; 630 px
     {"Label20", 178, 261, 638, 19, 17,
-     "Select a preset height from the list in the Height box.  The ball will restart with "
-     "this height."},
-    {"Label17", 64, 284, 85, 19, 17, "Bounciness"},
-    {"Label19", 178, 284, 202, 19, 17, "Move the bounciness slider."},
+     QT_TRANSLATE_NOOP(
+         "vimbrel::TForm2",
+         "Select a preset height from the list in the Height box.  The ball will restart with "
+         "this height.")},
+    //: Help page, a topic; 91 px
+    {"Label17", 64, 284, 85, 19, 17, QT_TRANSLATE_NOOP("vimbrel::TForm2", "Bounciness")},
+    //: Help page, an instruction; 630 px
+    {"Label19", 178, 284, 202, 19, 17,
+     QT_TRANSLATE_NOOP("vimbrel::TForm2", "Move the bounciness slider.")},
 };
 
 } // namespace
 
 TForm2::TForm2() {
     setObjectName(QStringLiteral("Form2"));
-    setWindowTitle(QStringLiteral("Vimbrel  Help"));
+    //: The help window's title (two blanks between the words)
+    setWindowTitle(tr("Vimbrel  Help"));
     setFont(designFont(windowFontFamily, 13));
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(designRect(0, -1, 969, 355));
-    Panel2->setAccessibleName(QStringLiteral("Instructions"));
+    //: Screen reader's name of the instructions
+    Panel2->setAccessibleName(tr("Instructions"));
     // The black text keeps its light page in every theme, a dark one included; the
     // whole palette derives from the page colour, so the bevel suits it too.
     const QPalette page(QColor(0xf0, 0xf0, 0xf0));
@@ -67,14 +100,15 @@ TForm2::TForm2() {
     QPalette black = page;
     black.setColor(QPalette::WindowText, Qt::black);
     for (const HelpLine& h : helpLines) {
-        const QString text = QString::fromUtf8(h.text);
+        const QString text = tr(h.text);
         QLabel* l = makeLabel(Panel2, h.name, text, designFont(arialFamily, h.fontHeight), h.left,
                               h.top, h.width, h.height);
         l->setAccessibleName(text);
         l->setPalette(black);
     }
 
-    Button1 = new QPushButton(QStringLiteral("Hide help screen"), this);
+    //: The button that hides the help page; 119 px
+    Button1 = new QPushButton(tr("Hide help screen"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(designRect(368, 368, 149, 49));
     connect(Button1, &QPushButton::clicked, this,
@@ -85,13 +119,15 @@ TForm2::TForm2() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(wholeDevicePixels(designRect(0, 433, 969, 134)));
-    Panel1->setAccessibleName(QStringLiteral("About Vimbrel"));
+    //: Screen reader's name of the panel about the program
+    Panel1->setAccessibleName(tr("About Vimbrel"));
     aboutBox = new QFrame(Panel1);
     aboutBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4))));
-    const QString about = QStringLiteral("Vimbrel %1  -  a ball bouncing in variable gravity.\n"
-                                         "Free software under the MIT licence.\n"
-                                         "Report problems through the project's issue tracker.")
+    //: About the program, three lines (%1 is the version); 740 px a line
+    const QString about = tr("Vimbrel %1  -  a ball bouncing in variable gravity.\n"
+                             "Free software under the MIT licence.\n"
+                             "Report problems through the project's issue tracker.")
                               .arg(QCoreApplication::applicationVersion());
     aboutLabel = designLabel(aboutBox, QStringLiteral("AboutLabel"), about);
     aboutLabel->setFont(font());

@@ -7,6 +7,8 @@ vimbrel_packages=(
     libgtest-dev libbenchmark-dev
     xvfb xauth fonts-liberation fonts-dejavu-core
     desktop-file-utils appstream xdotool dpkg-dev file
+    qt6-l10n-tools qt6-translations-l10n # lrelease and lupdate; the toolkit's own translations
+    gettext # the desktop entry's and the metadata's translations
 )
 
 # What each group of tests (ctest's labels) adds to those above.

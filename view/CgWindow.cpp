@@ -2,6 +2,7 @@
 
 #include "widgets/ErrorBox.h"
 
+#include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QSurfaceFormat>
 #include <QWindow>
@@ -46,7 +47,9 @@ void TCGForm::createContext() {
     // told why; the rest of the program goes on.
     if (!context->create()) {
         context.reset();
-        showErrorBox(QStringLiteral(
+        //: Error box text (the box adds a period; "Graphics" is the view window's title)
+        showErrorBox(QCoreApplication::translate(
+            "vimbrel::TCGForm",
             "The Graphics window got no OpenGL from this computer, so it cannot show the ball. "
             "The rest of the program works"));
     }

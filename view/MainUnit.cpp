@@ -7,13 +7,15 @@
 
 #include <GL/gl.h>
 #include <GL/glu.h>
+#include <QCoreApplication>
 #include <QOpenGLContext>
 #include <QWindow>
 
 namespace vimbrel {
 
 TFForm::TFForm(QWidget* owner) : TCGForm(owner) {
-    setWindowTitle(QStringLiteral("Graphics"));
+    //: The 3D view window's title
+    setWindowTitle(tr("Graphics"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

@@ -10,6 +10,7 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -51,6 +52,32 @@ void placeControl(QWidget* w, int left, int top, int width, int height) {
     const QSize hint = w->sizeHint();
     w->setGeometry(design(left), design(top), std::max(design(width), hint.width()),
                    std::max(design(height), std::min(hint.height(), design(height) + 6)));
+}
+
+int makeRoom(QWidget* parent) {
+    const QList<QWidget*> controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    int moved = 0;
+    for (;;) {
+        QWidget* pushed = nullptr;
+        int by = 0;
+        for (QWidget* a : controls)
+            for (QWidget* b : controls) {
+                const QRect ra = a->geometry(), rb = b->geometry();
+                const bool sameLine = ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
+                if (b->x() <= a->x() || !sameLine || ra.right() < rb.left()) continue;
+                if (!pushed || b->x() < pushed->x()) {
+                    pushed = b;
+                    by = ra.right() + 1 + design(4) - rb.left();
+                } else if (b == pushed) {
+                    by = std::max(by, ra.right() + 1 + design(4) - rb.left());
+                }
+            }
+        if (!pushed) return moved;
+        const int from = pushed->x();
+        for (QWidget* c : controls)
+            if (c->x() >= from) c->move(c->x() + by, c->y());
+        moved += by;
+    }
 }
 
 namespace {

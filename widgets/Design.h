@@ -38,6 +38,13 @@ QLabel* designLabel(QWidget* parent, const QString& name, const QString& text);
 /// more room in the substitute font, so no text is cut.
 void placeControl(QWidget* w, int left, int top, int width, int height);
 
+/// Makes room for texts longer than the design allows for (a translation's): while a control
+/// runs into a sibling to its right on the same line, the leftmost such sibling, and every
+/// sibling whose left edge is at or right of its own, moves right by the overlap and a small
+/// gap. Returns how far the rightmost ones moved [logical pixels]; 0 where every text fits, so
+/// such a design is left exactly as it is.
+int makeRoom(QWidget* parent);
+
 /// A designed size [design pixels] in device pixels at `ratio`, rounded once.
 QSize inDevicePixels(const QSize& designed, qreal ratio);
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -20,7 +21,8 @@ template <class Handler> void guard(Handler&& handler) noexcept {
     } catch (const std::exception& e) {
         showErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {
-        showErrorBox(QStringLiteral("Unknown error"));
+        //: Error box text for an error that says nothing of itself
+        showErrorBox(QCoreApplication::translate("vimbrel::ErrorBox", "Unknown error"));
     }
 }
 

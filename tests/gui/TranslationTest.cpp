@@ -1,0 +1,260 @@
+// The program in the desktop's language (VIMBREL_EXPECT_LANGUAGE: en, de or fr, as the test's
+// environment chose it): its captions, the toolkit's own words, numbers that keep their ".",
+// every message of the translation found, and every text fitting its place.
+#include "GuiFixture.h"
+#include "i18n/Translations.h"
+#include "widgets/Design.h"
+
+#include <QAbstractButton>
+#include <QFontMetrics>
+#include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
+#include <QXmlStreamReader>
+
+#include <algorithm>
+
+using namespace vimbrel;
+using namespace vimbrel::test;
+
+namespace {
+
+QString expected() {
+    return qEnvironmentVariable("VIMBREL_EXPECT_LANGUAGE");
+}
+
+/// The text one of en, de, fr, in the language of this run.
+QString inLanguage(const char* en, const char* de, const char* fr) {
+    const QString l = expected();
+    return QString::fromUtf8(l == QLatin1String("de") ? de : l == QLatin1String("fr") ? fr : en);
+}
+
+/// What a widget shows as text, and the room it has for it; empty where it shows none.
+QString shownText(const QWidget* w) {
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* g = qobject_cast<const QGroupBox*>(w)) return g->title();
+    return {};
+}
+
+/// Why a widget's text does not fit it; empty where it does.
+QString whyNotFitting(const QWidget* w) {
+    const QString text = shownText(w);
+    if (text.isEmpty()) return {};
+    int needs = 0, has = 0;
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        needs = l->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, text).width();
+        has = l->contentsRect().width();
+    } else if (auto* g = qobject_cast<const QGroupBox*>(w)) {
+        // Where the style puts the caption, and how wide the caption is.
+        QStyleOptionGroupBox o;
+        o.initFrom(g);
+        o.text = text;
+        o.textAlignment = g->alignment();
+        o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+        const QRect label =
+            g->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, g);
+        needs = label.left() + g->fontMetrics().horizontalAdvance(text);
+        has = g->width();
+    } else {
+        // Buttons: what the style wants for text, mark and frame.
+        needs = w->minimumSizeHint().width();
+        if (qobject_cast<const QAbstractButton*>(w)) needs = w->sizeHint().width();
+        // A push button's hint has a least width of its own; its text needs less.
+        if (qobject_cast<const QPushButton*>(w))
+            needs = w->fontMetrics().horizontalAdvance(text) +
+                    2 * w->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, w);
+        has = w->width();
+    }
+    if (needs <= has) return {};
+    return QStringLiteral("%1 \"%2\" needs %3 px, has %4")
+        .arg(w->objectName(), text)
+        .arg(needs)
+        .arg(has);
+}
+
+/// Every text under `parent` fits its widget, lies within its parent's width and runs into no
+/// sibling.
+void everyTextFits(QWidget* parent) {
+    const QList<QWidget*> children = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QList<QWidget*> shown;
+    for (QWidget* w : children)
+        if (w->isVisibleTo(parent) && !w->inherits("QMenuBar")) shown.append(w);
+    for (QWidget* w : shown) {
+        const QString why = whyNotFitting(w);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        // A text within its parent's width, inside its frame.
+        const QRect inside = parent->contentsRect();
+        const bool within =
+            w->geometry().left() >= inside.left() && w->geometry().right() <= inside.right();
+        QVERIFY2(shownText(w).isEmpty() || within,
+                 qPrintable(QStringLiteral("%1 (%2) leaves %3 (%4)")
+                                .arg(w->objectName(), rectText(w->geometry()), parent->objectName(),
+                                     rectText(inside))));
+        for (QWidget* other : shown)
+            if (other != w && !shownText(w).isEmpty())
+                QVERIFY2(!w->geometry().intersects(other->geometry()),
+                         qPrintable(QStringLiteral("%1 \"%2\" (%3) runs into %4 (%5)")
+                                        .arg(w->objectName(), shownText(w), rectText(w->geometry()),
+                                             other->objectName(), rectText(other->geometry()))));
+        everyTextFits(w);
+        if (QTest::currentTestFailed()) return;
+    }
+}
+
+} // namespace
+
+class TranslationTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QVERIFY2(!expected().isEmpty(), "VIMBREL_EXPECT_LANGUAGE names the language expected");
+    }
+
+    VIMBREL_PROGRAM_PER_TEST
+
+    void theDesktopLanguageIsChosen() { QCOMPARE(installTranslations(), expected()); }
+
+    // A table of rows made once the windows are up (a data function runs before them).
+    void captions() {
+        struct Row {
+            const char* what;
+            QString got, want;
+        };
+        QList<Row> rows;
+        auto c = controls();
+        auto h = TestAccess::of(help());
+        rows.append({"title", form().windowTitle(),
+                     inLanguage("Vimbrel in variable gravity.  Ride or watch!",
+                                "Vimbrel in veränderlicher Schwerkraft.  Mitfahren "
+                                "oder zuschauen!",
+                                "Vimbrel en gravité variable.  Montez à bord ou "
+                                "regardez !")});
+        rows.append({"Go", c.Button1->text(), inLanguage("Go", "Los", "Lancer")});
+        rows.append({"Go's name", c.Button1->accessibleName(), inLanguage("Go", "Los", "Lancer")});
+        rows.append({"menu Go", c.Go->text(), inLanguage("F5=Go", "F5=Los", "F5=Lancer")});
+        rows.append({"menu Exit", c.Exit1->text(), inLanguage("Exit", "Beenden", "Quitter")});
+        rows.append({"gravity", c.Label2->text(), inLanguage("Gravity", "Schwerkraft", "Gravité")});
+        rows.append({"Earth", c.ComboBox1->itemText(0),
+                     inLanguage("Earth ( 1 g)", "Erde  (1 g)", "Terre  (1 g)")});
+        rows.append({"the Sun", c.ComboBox1->itemText(4),
+                     inLanguage("The Sun  (100 g)", "Sonne  (100 g)", "Soleil  (100 g)")});
+        rows.append({"a number", c.ComboBox1->itemText(20), QStringLiteral("1.00.")});
+        rows.append({"camera", c.RadioGroup1->title(),
+                     inLanguage("     Camera position", "     Kamera", "     Caméra")});
+        rows.append({"Ride it!", c.RadioGroup1Items->button(2)->text(),
+                     inLanguage("Ride it!", "Mitfahren!", "À bord !")});
+        rows.append({"bounce's name", c.TrackBar1->accessibleName(),
+                     inLanguage("Bounce", "Sprungkraft", "Rebond")});
+        rows.append({"feet", c.Label10->text(), inLanguage("feet", "Fuß", "pieds")});
+        rows.append(
+            {"graphics", view().windowTitle(), inLanguage("Graphics", "Grafik", "Graphique")});
+        rows.append({"help title", help().windowTitle(),
+                     inLanguage("Vimbrel  Help", "Vimbrel  Hilfe", "Vimbrel  Aide")});
+        rows.append({"hide help", h.Button1->text(),
+                     inLanguage("Hide help screen", "Hilfe ausblenden", "Masquer l'aide")});
+        rows.append({"help topic", h.Panel2->findChild<QLabel*>(QStringLiteral("Label17"))->text(),
+                     inLanguage("Bounciness", "Sprungkraft", "Rebond")});
+        // The toolkit's own words, from its translations.
+        rows.append({"toolkit", QCoreApplication::translate("QPlatformTheme", "Cancel"),
+                     inLanguage("Cancel", "Abbrechen", "Annuler")});
+        for (const Row& r : rows)
+            QVERIFY2(r.got == r.want, qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"")
+                                                     .arg(QLatin1String(r.what), r.got, r.want)));
+    }
+
+    void captionsOfARunAndTheUnits() {
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QCOMPARE(controls().Button1->text(), inLanguage("Stop", "Stopp", "Arrêter"));
+        QCOMPARE(controls().Go->text(), inLanguage("F5=Stop", "F5=Stopp", "F5=Arrêter"));
+        // Numbers keep their point in every language.
+        QCOMPARE(controls().ComboBox1->text(), QStringLiteral("1.000"));
+        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("       50"));
+        controls().RadioGroup2Items->button(1)->click();
+        QCOMPARE(controls().Label11->text(),
+                 inLanguage("Meters per second", "Meter/Sekunde", "Mètres/seconde"));
+        everyTextFits(&form());
+    }
+
+    // Every message of the committed translation is what the program gets for its text.
+    void everyMessageIsFound() {
+        if (expected() == QLatin1String("en")) QSKIP("English needs no translation");
+        QFile ts(QStringLiteral(VIMBREL_I18N_DIR "/vimbrel_") + expected() + QStringLiteral(".ts"));
+        QVERIFY(ts.open(QIODevice::ReadOnly));
+        QXmlStreamReader xml(&ts);
+        QString context, source, translation;
+        int messages = 0;
+        while (!xml.atEnd()) {
+            xml.readNext();
+            if (xml.isStartElement()) {
+                if (xml.name() == QLatin1String("name"))
+                    context = xml.readElementText();
+                else if (xml.name() == QLatin1String("source"))
+                    source = xml.readElementText();
+                else if (xml.name() == QLatin1String("translation"))
+                    translation = xml.readElementText();
+            } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
+                QVERIFY2(!translation.isEmpty(), qPrintable(source));
+                QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(),
+                                                     source.toUtf8().constData()),
+                         translation);
+                ++messages;
+            }
+        }
+        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+        QVERIFY(messages > 0);
+    }
+
+    void everyTextFitsItsPlace() {
+        everyTextFits(&form());
+        QVERIFY(!QTest::currentTestFailed());
+        form().Help(nullptr);
+        everyTextFits(&help());
+        QVERIFY(!QTest::currentTestFailed());
+        // The named gravity items in the box's field: each fits it, or is no wider than the
+        // English item, which the design already cuts there.
+        EditCombo* box = controls().ComboBox1;
+        const QFontMetrics fm = box->lineEdit()->fontMetrics();
+        const int field = box->lineEdit()->width();
+        for (int i = 0; i < gravityNamedCount; ++i) {
+            const int english = fm.horizontalAdvance(QString::fromLatin1(gravityItems[i].data()));
+            const int width = fm.horizontalAdvance(box->itemText(i));
+            QVERIFY2(width <= std::max(field, english),
+                     qPrintable(QStringLiteral("\"%1\" is %2 px in a field of %3")
+                                    .arg(box->itemText(i))
+                                    .arg(width)
+                                    .arg(field)));
+        }
+    }
+
+    // English is as designed: nothing moved to make room.
+    void englishKeepsItsDesign() {
+        if (expected() != QLatin1String("en")) QSKIP("only English keeps the designed widths");
+        QCOMPARE(controls().Panel1->geometry(), designRect(99, 9, 757, 160));
+        QCOMPARE(controls().ComboBox1->geometry(), designRect(242, 12, 129, 24));
+        QCOMPARE(controls().Edit2->geometry(), designRect(567, 44, 73, 24));
+    }
+
+    void theLanguageOfAList_data() {
+        QTest::addColumn<QStringList>("desktop");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("German") << QStringList{"de"} << QStringLiteral("de");
+        QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << QStringLiteral("de");
+        QTest::newRow("Canadian French") << QStringList{"fr_CA"} << QStringLiteral("fr");
+        QTest::newRow("Italian, then French")
+            << QStringList{"it-IT", "fr-FR"} << QStringLiteral("fr");
+        QTest::newRow("English, then German")
+            << QStringList{"en-GB", "de-DE"} << QStringLiteral("en");
+        QTest::newRow("unknown") << QStringList{"xx"} << QStringLiteral("en");
+        QTest::newRow("C") << QStringList{"C"} << QStringLiteral("en");
+        QTest::newRow("none") << QStringList{} << QStringLiteral("en");
+    }
+    void theLanguageOfAList() {
+        QFETCH(QStringList, desktop);
+        QFETCH(QString, chosen);
+        QCOMPARE(chooseLanguage(desktop), chosen);
+    }
+};
+
+QTEST_MAIN(TranslationTest)
+#include "TranslationTest.moc"
