@@ -34,8 +34,8 @@ start() {
     vimbrel_wait 5 claimed || return 1
     # After the window manager, which starts the screen's resources afresh.
     if [ -n "${VIMBREL_XFT_DPI:-}" ]; then
-        echo "Xft.dpi: $VIMBREL_XFT_DPI" | xrdb -nocpp -merge &&
-            xrdb -query | grep -q "^Xft.dpi:[[:space:]]*$VIMBREL_XFT_DPI\$" || return 1
+        echo "Xft.dpi: $VIMBREL_XFT_DPI" | timeout 5 xrdb -nocpp -merge &&
+            timeout 5 xrdb -query | grep -q "^Xft.dpi:[[:space:]]*$VIMBREL_XFT_DPI\$" || return 1
     fi
 }
 
