@@ -15,13 +15,29 @@ stop_servers() {
 # Bounded: a client of a server that accepts and never answers would wait for ever.
 claimed() { timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
-: >"$tmp/display"
-Xvfb -displayfd 3 -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-vimbrel_wait 5 test -s "$tmp/display" || { cat "$tmp/xvfb.log" >&2; echo "with-kwin-x11: no X server" >&2; exit 1; }
-export DISPLAY=":$(head -n 1 "$tmp/display")"
-vimbrel_private_session
-kwin_x11 --replace >"$tmp/kwin.log" 2>&1 &
-wm=$!
-vimbrel_wait 15 claimed || { cat "$tmp/kwin.log" >&2; echo "with-kwin-x11: KWin did not start" >&2; exit 1; }
+# Starts a server, a session bus and KWin on it; false when one does not come up.
+start() {
+    stop_servers
+    wm="" xvfb="" vimbrel_bus=""
+    : >"$tmp/display"
+    Xvfb -displayfd 3 -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+    xvfb=$!
+    vimbrel_wait 5 test -s "$tmp/display" || return 1
+    export DISPLAY=":$(head -n 1 "$tmp/display")"
+    vimbrel_wait 5 timeout 5 xprop -root || return 1
+    vimbrel_private_session
+    kwin_x11 --replace >"$tmp/kwin.log" 2>&1 &
+    wm=$!
+    vimbrel_wait 15 claimed
+}
+
+started=false
+for _ in 1 2 3; do
+    if start; then started=true; break; fi
+done
+if ! $started; then
+    cat "$tmp/xvfb.log" "$tmp/kwin.log" >&2 2>/dev/null || true
+    echo "with-kwin-x11: no X server with KWin came up" >&2
+    exit 1
+fi
 "$@"
