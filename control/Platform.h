@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Message.h"
+
 #include <cstdlib>
 #include <string>
 #include <string_view>
@@ -22,7 +24,7 @@ inline std::string_view choosePlatform(const char* chosen, const char* x11Displa
 /// The one line to print when the toolkit cannot start its platform, from what its plugin
 /// loader said first ("Could not find the Qt platform plugin "wayland" in ..."): what is
 /// missing and the Debian package that brings it.
-inline std::string platformFailureMessage(std::string_view loaderSaid) {
+inline Message platformFailureMessage(std::string_view loaderSaid) {
     auto named = [loaderSaid](std::string_view lead) -> std::string {
         const std::size_t at = loaderSaid.find(lead);
         if (at == std::string_view::npos) return {};
@@ -31,12 +33,23 @@ inline std::string platformFailureMessage(std::string_view loaderSaid) {
     };
     if (const std::string name = named("Could not find the Qt platform plugin \""); !name.empty()) {
         const bool wayland = name.starts_with("wayland");
-        return "vimbrel: Qt's \"" + name + "\" platform plugin is missing; install the package " +
-               (wayland ? "qt6-wayland" : "libqt6gui6") + ".";
+        //: A line on standard error before the windows open; %1: the plugin, %2: a package
+        return {"vimbrel::Startup",
+                QT_TRANSLATE_NOOP("vimbrel::Startup",
+                                  "vimbrel: Qt's \"%1\" platform plugin is missing; install the "
+                                  "package %2."),
+                {name, wayland ? "qt6-wayland" : "libqt6gui6"}};
     }
     if (const std::string name = named("Could not load the Qt platform plugin \""); !name.empty())
-        return "vimbrel: Qt's \"" + name + "\" platform plugin could not reach the display.";
-    return "vimbrel: Qt could not start on this display.";
+        //: A line on standard error before the windows open; %1: the plugin
+        return {"vimbrel::Startup",
+                QT_TRANSLATE_NOOP("vimbrel::Startup",
+                                  "vimbrel: Qt's \"%1\" platform plugin could not reach the "
+                                  "display."),
+                {name}};
+    //: A line on standard error before the windows open
+    return {"vimbrel::Startup",
+            QT_TRANSLATE_NOOP("vimbrel::Startup", "vimbrel: Qt could not start on this display.")};
 }
 
 /// Sets the choice for this process, before the toolkit starts. Windows has one platform,

@@ -16,12 +16,13 @@ namespace vimbrel {
 namespace {
 
 bool programAlive = false;
+QByteArray displayLostLine; // worded while the toolkit is there
 
 // Registered once, after the toolkit started, so it runs before the static destructors of
 // what came earlier; thread-local storage of the exiting thread is already gone by then.
 void endAtOnceIfWindowsAreUp() {
     if (!programAlive) return;
-    std::fprintf(stderr, "%s\n", displayLostMessage);
+    std::fprintf(stderr, "%s\n", displayLostLine.constData());
     std::fflush(stderr);
     std::_Exit(1);
 }
@@ -39,6 +40,7 @@ Program::Program() {
     QApplication::setQuitOnLastWindowClosed(false); // closing the control window is Exit
     QApplication::setWindowIcon(programIcon());
     installTranslations(); // before any text is worded
+    displayLostLine = translated({"vimbrel::Startup", displayLostMessage}).toLocal8Bit();
     programAlive = true;
     Form1 = std::make_unique<TForm1>();
     Form2 = std::make_unique<TForm2>();

@@ -1,4 +1,6 @@
 #pragma once
+#include "core/Message.h"
+
 #include <memory>
 
 namespace vimbrel {
@@ -34,9 +36,11 @@ private:
 };
 
 /// The line said when the process is ended while a Program exists.
-constexpr const char* displayLostMessage =
+//: A line on standard error when the desktop session ends under the program
+constexpr const char* displayLostMessage = QT_TRANSLATE_NOOP(
+    "vimbrel::Startup",
     "vimbrel: the display went away (its X server or the desktop session ended), so the "
-    "program ends.";
+    "program ends.");
 
 /// One Program at a time for tests and benchmarks, which start many in one process.
 void startProgram();

@@ -172,8 +172,12 @@ void TForm1::loadDesign() {
     //: Label before the gravity box; 49 px
     Label2 = makeLabel(p, "Label2", tr("Gravity"), 181, 19, 42, 16);
     ComboBox1 = makeCombo(p, "ComboBox1", gravityItems, Label2, 242, 12);
-    for (int i = 0; i < int(std::size(namedGravityItems)); ++i)
+    QStringList namedInEnglish;
+    for (int i = 0; i < int(std::size(namedGravityItems)); ++i) {
         ComboBox1->setItemText(i, tr(namedGravityItems[i]));
+        namedInEnglish.append(QString::fromLatin1(namedGravityItems[i]));
+    }
+    ComboBox1->widenForTranslatedItems(namedInEnglish);
     //: Unit after the gravity box (two blanks before the parenthesis); 108 px
     Label6 = makeLabel(p, "Label6", tr("G's  (Gravities)"), 376, 20, 87, 16);
 
@@ -254,6 +258,18 @@ void TForm1::loadDesign() {
                         RadioGroup2Items->button(1)};
     for (std::size_t i = 0; i + 1 < std::size(order); ++i)
         setTabOrder(order[i], order[i + 1]);
+
+    // Each unit label has room for the longest of its captions, so that the units switch
+    // finds it.
+    QLabel* const unitLabels[] = {Label7, Label10, Label11};
+    for (std::size_t i = 0; i < std::size(unitLabels); ++i) {
+        QLabel* l = unitLabels[i];
+        int width = l->width();
+        for (const char* caption :
+             {unitCaptions[i].designed, unitCaptions[i].feet, unitCaptions[i].metres})
+            width = std::max(width, textWidth(l, tr(caption)));
+        l->resize(width, l->height());
+    }
 
     // A translation whose texts need more room than the design gives widens the panel and
     // the window by what it moved; the English design is left as it is.

@@ -1,5 +1,6 @@
 #include "control/Platform.h"
 #include "control/Program.h"
+#include "i18n/Translations.h"
 
 #include <QApplication>
 
@@ -16,8 +17,9 @@ QString loaderSaid;
 
 void whileStarting(QtMsgType type, const QMessageLogContext& context, const QString& text) {
     if (type == QtFatalMsg) {
-        const std::string line = vimbrel::platformFailureMessage(loaderSaid.toStdString());
-        std::fprintf(stderr, "%s\n", line.c_str());
+        const QString line =
+            vimbrel::translatedEarly(vimbrel::platformFailureMessage(loaderSaid.toStdString()));
+        std::fprintf(stderr, "%s\n", line.toLocal8Bit().constData());
         std::_Exit(1); // inside the toolkit's constructor: nothing to tidy
     }
     if (context.category && std::strcmp(context.category, "qt.qpa.plugin") == 0)
@@ -33,9 +35,13 @@ int main(int argc, char** argv) {
     // Windows always has its desktop; elsewhere a missing display is said plainly.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
         !std::getenv("QT_QPA_PLATFORM")) {
-        std::fprintf(stderr,
-                     "vimbrel: no display found (DISPLAY is not set); start it on a desktop "
-                     "or under xvfb-run.\n");
+        //: A line on standard error; DISPLAY and xvfb-run are names, not to be translated
+        const vimbrel::Message noDisplay{
+            "vimbrel::Startup",
+            QT_TRANSLATE_NOOP("vimbrel::Startup", "vimbrel: no display found (DISPLAY is not "
+                                                  "set); start it on a desktop or under "
+                                                  "xvfb-run.")};
+        std::fprintf(stderr, "%s\n", vimbrel::translatedEarly(noDisplay).toLocal8Bit().constData());
         return 1;
     }
 #endif

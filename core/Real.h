@@ -1,13 +1,17 @@
 #pragma once
+#include "core/Message.h"
+
 #include <cmath>
-#include <stdexcept>
 
 namespace vimbrel {
 
 /// The run time's error for a real beyond the range of the program's reals.
-class FloatOverflow : public std::runtime_error {
+class FloatOverflow : public WordedError {
 public:
-    FloatOverflow() : std::runtime_error("Floating point overflow") {}
+    //: Error box text: a typed number too large for the run
+    FloatOverflow()
+        : WordedError(Message{"vimbrel::Run",
+                              QT_TRANSLATE_NOOP("vimbrel::Run", "Floating point overflow")}) {}
 };
 
 /// The program's real: a double whose every store checks a range of about 1.7e38 (2^127),

@@ -9,6 +9,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <algorithm>
+#include <cmath>
+
 namespace vimbrel {
 
 namespace {
@@ -138,7 +141,12 @@ TForm2::TForm2() {
 
     setTabOrder(Button1, Panel1);
     setTabOrder(Panel1, Panel2);
-    placeOuterRect(this, QRect(26, 12, 977, 618));
+    // A translation whose lines need more room than the design gives widens the window (the
+    // panels follow it); the English design is left as it is.
+    const int grown =
+        std::max(makeRoom(Panel2), textWidth(aboutLabel, about) - aboutLabel->width());
+    placeOuterRect(this,
+                   QRect(26, 12, 977 + int(std::ceil(std::max(grown, 0) / designScale)), 618));
 }
 
 void TForm2::resizeEvent(QResizeEvent*) {

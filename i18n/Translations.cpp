@@ -5,6 +5,8 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include <memory>
+
 namespace vimbrel {
 
 namespace {
@@ -42,6 +44,44 @@ QString installTranslations() {
         return language;
     }();
     return chosen;
+}
+
+namespace {
+/// The text with %1 ... %9 replaced by the arguments in one pass.
+QString withArgs(const QString& text, const std::vector<std::string>& args) {
+    QString out;
+    out.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const int at = i + 1 < text.size() ? text[i + 1].unicode() - '1' : -1;
+        if (text[i] == QLatin1Char('%') && at >= 0 && at < 9 && std::size_t(at) < args.size()) {
+            out += QString::fromStdString(args[std::size_t(at)]);
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+} // namespace
+
+QString translated(const Message& message) {
+    return withArgs(
+        QCoreApplication::translate(message.scope, message.text, nullptr, message.count),
+        message.args);
+}
+
+QString translatedEarly(const Message& message) {
+    static const std::unique_ptr<QTranslator> early = [] {
+        const QString language = chooseLanguage(QLocale::system().uiLanguages());
+        auto t = std::make_unique<QTranslator>();
+        if (language == QLatin1String("en") ||
+            !t->load(folder + QStringLiteral("vimbrel_") + language + QStringLiteral(".qm")))
+            t.reset();
+        return t;
+    }();
+    QString text = early ? early->translate(message.scope, message.text) : QString();
+    if (text.isEmpty()) text = QString::fromUtf8(message.text);
+    return withArgs(text, message.args);
 }
 
 } // namespace vimbrel

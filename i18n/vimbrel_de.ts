@@ -10,6 +10,153 @@
     </message>
 </context>
 <context>
+    <name>vimbrel::Run</name>
+    <message>
+        <source>Floating point overflow</source>
+        <extracomment>Error box text: a typed number too large for the run</extracomment>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+</context>
+<context>
+    <name>vimbrel::Sound</name>
+    <message>
+        <source>The sound file &quot;%1&quot; is a symbolic link that leads nowhere (it points to &quot;%2&quot;)</source>
+        <extracomment>%1: the file&apos;s name; %2: where the link points</extracomment>
+        <translation>Die Tondatei „%1“ ist eine symbolische Verknüpfung, die ins Leere führt (sie zeigt auf „%2“)</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is missing from the folder %2 and from %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the current folder; %3: the program&apos;s data folder</extracomment>
+        <translation>Die Tondatei „%1“ fehlt im Ordner %2 und in %3</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is missing from the folder %2</source>
+        <extracomment>%1: the file&apos;s name; %2: the current folder</extracomment>
+        <translation>Die Tondatei „%1“ fehlt im Ordner %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is missing</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Die Tondatei „%1“ fehlt</translation>
+    </message>
+    <message>
+        <source>The sound &quot;%1&quot; cannot be played: it is a folder, not a file</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>Der Ton „%1“ kann nicht abgespielt werden: Das ist ein Ordner, keine Datei</translation>
+    </message>
+    <message>
+        <source>The sound &quot;%1&quot; cannot be played: it is not a file</source>
+        <extracomment>%1: the name of what is there (a pipe, a device)</extracomment>
+        <translation>Der Ton „%1“ kann nicht abgespielt werden: Das ist keine Datei</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason, in its own words</extracomment>
+        <translation>Die Tondatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Die Tondatei „%1“ ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; is too large for a bounce sound (%2 bytes, at most 16 MiB)</source>
+        <extracomment>%1: the file&apos;s name; %2: its size in bytes (the plural form follows it)</extracomment>
+        <translation>
+            <numerusform>Die Datei „%1“ ist zu groß für einen Aufprallton (%2 Byte, höchstens 16 MiB)</numerusform>
+            <numerusform>Die Datei „%1“ ist zu groß für einen Aufprallton (%2 Bytes, höchstens 16 MiB)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Die Tondatei „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: it is truncated or corrupt (its &quot;%2&quot; chunk runs past the end of the file)</source>
+        <extracomment>%1: the file&apos;s name; %2: the chunk&apos;s four-letter name (data, fmt, ...)</extracomment>
+        <translation>Die Datei „%1“ ist kein abspielbarer Wave-Ton: Sie ist abgeschnitten oder beschädigt (ihr Abschnitt „%2“ reicht über das Dateiende hinaus)</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened for the sound: %1</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Für den Ton konnte kein Audiogerät geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Die Datei „%1“ ist kein abspielbarer Wave-Ton: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: it holds no sound (its &quot;data&quot; chunk has not one whole sample)</source>
+        <extracomment>%1: the file&apos;s name; &quot;data&quot; is the chunk&apos;s name in the file, not to be translated</extracomment>
+        <translation>Die Datei „%1“ ist kein abspielbarer Wave-Ton: Sie enthält keinen Ton (ihr Abschnitt „data“ hat nicht ein ganzes Sample)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: its sample rate of %2 Hz is outside %3 to %4 Hz</source>
+        <extracomment>%1: the file&apos;s name; %2: its rate; %3 to %4: the rates played [Hz]</extracomment>
+        <translation>Die Datei „%1“ ist kein abspielbarer Wave-Ton: Ihre Abtastrate von %2 Hz liegt außerhalb von %3 bis %4 Hz</translation>
+    </message>
+    <message>
+        <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a playback device (speakers or headphones) enabled in the Windows sound settings. The reason given: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Es wurde keine Tonausgabe gefunden, daher kann der Ton „%1“ nicht abgespielt werden: Der Aufprallton braucht ein Wiedergabegerät (Lautsprecher oder Kopfhörer), das in den Windows-Soundeinstellungen aktiviert ist. Der angegebene Grund: %2</translation>
+    </message>
+    <message>
+        <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a running sound server (such as PulseAudio or PipeWire) or a sound card. The reason given: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Es wurde keine Tonausgabe gefunden, daher kann der Ton „%1“ nicht abgespielt werden: Der Aufprallton braucht einen laufenden Soundserver (etwa PulseAudio oder PipeWire) oder eine Soundkarte. Der angegebene Grund: %2</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened for the sound &quot;%1&quot;: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Für den Ton „%1“ konnte kein Audiogerät geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <extracomment>A bounce with no sound open (the sound file failed at Go)</extracomment>
+        <translation>Kein MCI-Gerät geöffnet</translation>
+    </message>
+    <message>
+        <source>The sound output went away, so the bounce sound is silent until it comes back (%1)</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Die Tonausgabe ist verschwunden, daher bleibt der Aufprallton stumm, bis sie wiederkommt (%1)</translation>
+    </message>
+    <message>
+        <source>The sound could not be played: %1</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Der Ton konnte nicht abgespielt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vimbrel::Startup</name>
+    <message>
+        <source>vimbrel: no display found (DISPLAY is not set); start it on a desktop or under xvfb-run.</source>
+        <extracomment>A line on standard error; DISPLAY and xvfb-run are names, not to be translated</extracomment>
+        <translation>vimbrel: keine Anzeige gefunden (DISPLAY ist nicht gesetzt); starten Sie es auf einem Desktop oder unter xvfb-run.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin is missing; install the package %2.</source>
+        <extracomment>A line on standard error before the windows open; %1: the plugin, %2: a package</extracomment>
+        <translation>vimbrel: Das Plattform-Plugin „%1“ von Qt fehlt; installieren Sie das Paket %2.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin could not reach the display.</source>
+        <extracomment>A line on standard error before the windows open; %1: the plugin</extracomment>
+        <translation>vimbrel: Das Plattform-Plugin „%1“ von Qt konnte die Anzeige nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt could not start on this display.</source>
+        <extracomment>A line on standard error before the windows open</extracomment>
+        <translation>vimbrel: Qt konnte auf dieser Anzeige nicht starten.</translation>
+    </message>
+    <message>
+        <source>vimbrel: the display went away (its X server or the desktop session ended), so the program ends.</source>
+        <extracomment>A line on standard error when the desktop session ends under the program</extracomment>
+        <translation>vimbrel: Die Anzeige ist verschwunden (ihr X-Server oder die Desktop-Sitzung wurde beendet), daher endet das Programm.</translation>
+    </message>
+</context>
+<context>
     <name>vimbrel::TCGForm</name>
     <message>
         <source>The Graphics window got no OpenGL from this computer, so it cannot show the ball. The rest of the program works</source>

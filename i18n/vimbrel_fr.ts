@@ -10,6 +10,153 @@
     </message>
 </context>
 <context>
+    <name>vimbrel::Run</name>
+    <message>
+        <source>Floating point overflow</source>
+        <extracomment>Error box text: a typed number too large for the run</extracomment>
+        <translation>Dépassement de capacité en virgule flottante</translation>
+    </message>
+</context>
+<context>
+    <name>vimbrel::Sound</name>
+    <message>
+        <source>The sound file &quot;%1&quot; is a symbolic link that leads nowhere (it points to &quot;%2&quot;)</source>
+        <extracomment>%1: the file&apos;s name; %2: where the link points</extracomment>
+        <translation>Le fichier son « %1 » est un lien symbolique qui ne mène nulle part (il pointe vers « %2 »)</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is missing from the folder %2 and from %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the current folder; %3: the program&apos;s data folder</extracomment>
+        <translation>Le fichier son « %1 » est absent du dossier %2 et de %3</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is missing from the folder %2</source>
+        <extracomment>%1: the file&apos;s name; %2: the current folder</extracomment>
+        <translation>Le fichier son « %1 » est absent du dossier %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is missing</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Le fichier son « %1 » est absent</translation>
+    </message>
+    <message>
+        <source>The sound &quot;%1&quot; cannot be played: it is a folder, not a file</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>Le son « %1 » ne peut pas être joué : c&apos;est un dossier, pas un fichier</translation>
+    </message>
+    <message>
+        <source>The sound &quot;%1&quot; cannot be played: it is not a file</source>
+        <extracomment>%1: the name of what is there (a pipe, a device)</extracomment>
+        <translation>Le son « %1 » ne peut pas être joué : ce n&apos;est pas un fichier</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason, in its own words</extracomment>
+        <translation>Le fichier son « %1 » ne peut pas être lu : %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Le fichier son « %1 » est vide</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; is too large for a bounce sound (%2 bytes, at most 16 MiB)</source>
+        <extracomment>%1: the file&apos;s name; %2: its size in bytes (the plural form follows it)</extracomment>
+        <translation>
+            <numerusform>Le fichier « %1 » est trop gros pour un son de rebond (%2 octet, au plus 16 Mio)</numerusform>
+            <numerusform>Le fichier « %1 » est trop gros pour un son de rebond (%2 octets, au plus 16 Mio)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Le fichier son « %1 » ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: it is truncated or corrupt (its &quot;%2&quot; chunk runs past the end of the file)</source>
+        <extracomment>%1: the file&apos;s name; %2: the chunk&apos;s four-letter name (data, fmt, ...)</extracomment>
+        <translation>Le fichier « %1 » n&apos;est pas un son wave lisible : il est tronqué ou corrompu (son bloc « %2 » dépasse la fin du fichier)</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened for the sound: %1</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Aucun périphérique audio n&apos;a pu être ouvert pour le son : %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Le fichier « %1 » n&apos;est pas un son wave lisible : %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: it holds no sound (its &quot;data&quot; chunk has not one whole sample)</source>
+        <extracomment>%1: the file&apos;s name; &quot;data&quot; is the chunk&apos;s name in the file, not to be translated</extracomment>
+        <translation>Le fichier « %1 » n&apos;est pas un son wave lisible : il ne contient aucun son (son bloc « data » n&apos;a pas un seul échantillon entier)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: its sample rate of %2 Hz is outside %3 to %4 Hz</source>
+        <extracomment>%1: the file&apos;s name; %2: its rate; %3 to %4: the rates played [Hz]</extracomment>
+        <translation>Le fichier « %1 » n&apos;est pas un son wave lisible : sa fréquence d&apos;échantillonnage de %2 Hz est hors de %3 à %4 Hz</translation>
+    </message>
+    <message>
+        <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a playback device (speakers or headphones) enabled in the Windows sound settings. The reason given: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Aucune sortie son n&apos;a été trouvée, le son « %1 » ne peut donc pas être joué : le son de rebond a besoin d&apos;un périphérique de lecture (haut-parleurs ou casque) activé dans les paramètres de son de Windows. La raison donnée : %2</translation>
+    </message>
+    <message>
+        <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a running sound server (such as PulseAudio or PipeWire) or a sound card. The reason given: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Aucune sortie son n&apos;a été trouvée, le son « %1 » ne peut donc pas être joué : le son de rebond a besoin d&apos;un serveur de son en marche (comme PulseAudio ou PipeWire) ou d&apos;une carte son. La raison donnée : %2</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened for the sound &quot;%1&quot;: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Aucun périphérique audio n&apos;a pu être ouvert pour le son « %1 » : %2</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <extracomment>A bounce with no sound open (the sound file failed at Go)</extracomment>
+        <translation>Aucun périphérique MCI ouvert</translation>
+    </message>
+    <message>
+        <source>The sound output went away, so the bounce sound is silent until it comes back (%1)</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>La sortie son a disparu, le son de rebond reste donc muet jusqu&apos;à son retour (%1)</translation>
+    </message>
+    <message>
+        <source>The sound could not be played: %1</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Le son n&apos;a pas pu être joué : %1</translation>
+    </message>
+</context>
+<context>
+    <name>vimbrel::Startup</name>
+    <message>
+        <source>vimbrel: no display found (DISPLAY is not set); start it on a desktop or under xvfb-run.</source>
+        <extracomment>A line on standard error; DISPLAY and xvfb-run are names, not to be translated</extracomment>
+        <translation>vimbrel : aucun affichage trouvé (DISPLAY n&apos;est pas défini) ; lancez-le sur un bureau ou sous xvfb-run.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin is missing; install the package %2.</source>
+        <extracomment>A line on standard error before the windows open; %1: the plugin, %2: a package</extracomment>
+        <translation>vimbrel : le greffon de plateforme « %1 » de Qt est absent ; installez le paquet %2.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin could not reach the display.</source>
+        <extracomment>A line on standard error before the windows open; %1: the plugin</extracomment>
+        <translation>vimbrel : le greffon de plateforme « %1 » de Qt n&apos;a pas pu atteindre l&apos;affichage.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt could not start on this display.</source>
+        <extracomment>A line on standard error before the windows open</extracomment>
+        <translation>vimbrel : Qt n&apos;a pas pu démarrer sur cet affichage.</translation>
+    </message>
+    <message>
+        <source>vimbrel: the display went away (its X server or the desktop session ended), so the program ends.</source>
+        <extracomment>A line on standard error when the desktop session ends under the program</extracomment>
+        <translation>vimbrel : l&apos;affichage a disparu (son serveur X ou la session de bureau a pris fin), le programme s&apos;arrête donc.</translation>
+    </message>
+</context>
+<context>
     <name>vimbrel::TCGForm</name>
     <message>
         <source>The Graphics window got no OpenGL from this computer, so it cannot show the ball. The rest of the program works</source>

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -12,19 +13,17 @@ namespace vimbrel {
 
 namespace {
 
-std::string inQuotes(const std::string& name) {
-    return "\"" + name + "\"";
-}
-
 /// A symbolic link whose target is missing, or that leads round in a loop, is there but
 /// leads nowhere: say so rather than call the file missing.
 void refuseLinkToNowhere(const std::string& name) {
     namespace fs = std::filesystem;
     std::error_code ec;
     if (!fs::is_symlink(fs::symlink_status(name, ec))) return;
-    throw MediaError("The sound file " + inQuotes(name) +
-                     " is a symbolic link that leads nowhere (it points to " +
-                     inQuotes(fs::read_symlink(name, ec).string()) + ")");
+    //: %1: the file's name; %2: where the link points
+    throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound", "The sound file \"%1\" is a symbolic "
+                                                         "link that leads nowhere (it points to "
+                                                         "\"%2\")"),
+                     {name, fs::read_symlink(name, ec).string()});
 }
 
 /// The file to open: the name as given (for a relative name, in the current folder), or
@@ -36,15 +35,22 @@ std::string locate(const std::string& name, const std::string& fallbackFolder) {
     if (fs::exists(name, ec)) return name;
     refuseLinkToNowhere(name);
     std::error_code cwdError;
-    std::string places = "the folder " + fs::current_path(cwdError).string();
+    const std::string here = fs::current_path(cwdError).string();
     if (fs::path(name).is_relative() && !fallbackFolder.empty() &&
         fs::is_directory(fallbackFolder, ec)) {
         const fs::path installed = fs::path(fallbackFolder) / name;
         if (fs::exists(installed, ec)) return installed.string();
         refuseLinkToNowhere(installed.string());
-        places += " and from " + fs::weakly_canonical(fallbackFolder, ec).string();
+        //: %1: the file's name; %2: the current folder; %3: the program's data folder
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                           "The sound file \"%1\" is missing from the folder %2 "
+                                           "and from %3"),
+                         {name, here, fs::weakly_canonical(fallbackFolder, ec).string()});
     }
-    throw MediaError("The sound file " + inQuotes(name) + " is missing from " + places);
+    //: %1: the file's name; %2: the current folder
+    throw MediaError(
+        QT_TRANSLATE_NOOP("vimbrel::Sound", "The sound file \"%1\" is missing from the folder %2"),
+        {name, here});
 }
 
 /// The reasons a name is no sound file at all, in plain words.
@@ -53,13 +59,21 @@ void checkIsFile(const std::string& name) {
     std::error_code ec;
     const fs::file_status st = fs::status(name, ec);
     if (st.type() == fs::file_type::not_found) // gone since it was found
-        throw MediaError("The sound file " + inQuotes(name) + " is missing");
+        //: %1: the file's name
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound", "The sound file \"%1\" is missing"),
+                         {name});
     if (st.type() == fs::file_type::directory)
-        throw MediaError("The sound " + inQuotes(name) +
-                         " cannot be played: it is a folder, not a file");
+        //: %1: the folder's name
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                           "The sound \"%1\" cannot be played: it is a folder, "
+                                           "not a file"),
+                         {name});
     // Opening a pipe or a device would wait for a writer, or read without end.
     if (st.type() != fs::file_type::regular)
-        throw MediaError("The sound " + inQuotes(name) + " cannot be played: it is not a file");
+        //: %1: the name of what is there (a pipe, a device)
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                           "The sound \"%1\" cannot be played: it is not a file"),
+                         {name});
 }
 
 // A bounce sound is small; a larger file is refused rather than read into memory.
@@ -68,14 +82,10 @@ constexpr std::uintmax_t maxFileBytes = 16u << 20;
 // device waits that long.
 constexpr int minRate = 4000, maxRate = 192000; // [Hz]
 
-// What plays sound on this platform, for the message when there is none.
-#ifdef _WIN32
-constexpr const char* soundOutputNeeded =
-    "a playback device (speakers or headphones) enabled in the Windows sound settings";
-#else
-constexpr const char* soundOutputNeeded =
-    "a running sound server (such as PulseAudio or PipeWire) or a sound card";
-#endif
+// What a size counts for a text's plural form; beyond an int every form is the plural's.
+int countOf(std::uintmax_t bytes) {
+    return bytes > std::uintmax_t(INT_MAX) ? INT_MAX : int(bytes);
+}
 
 std::uint32_t le32(const std::vector<char>& b, std::size_t at) {
     return std::uint32_t(std::uint8_t(b[at])) | std::uint32_t(std::uint8_t(b[at + 1])) << 8 |
@@ -89,21 +99,34 @@ std::vector<char> readWave(const std::string& name) {
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(name, ec);
     if (ec)
-        throw MediaError("The sound file " + inQuotes(name) + " cannot be read: " + ec.message());
-    if (size == 0) throw MediaError("The sound file " + inQuotes(name) + " is empty");
+        //: %1: the file's name; %2: the system's reason, in its own words
+        throw MediaError(
+            QT_TRANSLATE_NOOP("vimbrel::Sound", "The sound file \"%1\" cannot be read: %2"),
+            {name, ec.message()});
+    if (size == 0)
+        //: %1: the file's name
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound", "The sound file \"%1\" is empty"),
+                         {name});
     if (size > maxFileBytes)
-        throw MediaError("The file " + inQuotes(name) + " is too large for a bounce sound (" +
-                         std::to_string(size) + " bytes, at most 16 MiB)");
+        //: %1: the file's name; %2: its size in bytes (the plural form follows it)
+        throw MediaError(QT_TRANSLATE_N_NOOP("vimbrel::Sound",
+                                             "The file \"%1\" is too large for a bounce sound "
+                                             "(%2 bytes, at most 16 MiB)"),
+                         {name, std::to_string(size)}, countOf(size));
     struct CloseFile {
         void operator()(std::FILE* f) const { std::fclose(f); }
     };
     const std::unique_ptr<std::FILE, CloseFile> f(std::fopen(name.c_str(), "rb"));
     if (!f)
-        throw MediaError("The sound file " + inQuotes(name) +
-                         " cannot be read: " + std::strerror(errno));
+        throw MediaError(
+            QT_TRANSLATE_NOOP("vimbrel::Sound", "The sound file \"%1\" cannot be read: %2"),
+            {name, std::strerror(errno)});
     std::vector<char> bytes(size);
     const bool complete = std::fread(bytes.data(), 1, size, f.get()) == size;
-    if (!complete) throw MediaError("The sound file " + inQuotes(name) + " cannot be read");
+    if (!complete)
+        //: %1: the file's name
+        throw MediaError(
+            QT_TRANSLATE_NOOP("vimbrel::Sound", "The sound file \"%1\" cannot be read"), {name});
     // The chunks begin after "RIFF", its length and "WAVE"; SDL also takes a file that begins
     // at "WAVE", its RIFF header missing.
     std::size_t firstChunk = 0;
@@ -116,11 +139,12 @@ std::vector<char> readWave(const std::string& name) {
         for (std::size_t at = firstChunk; at + 8 <= size;) {
             const std::uint64_t length = le32(bytes, at + 4);
             if (at + 8 + length > size)
-                throw MediaError("The file " + inQuotes(name) +
-                                 " is not a wave sound that can be played: it is truncated or "
-                                 "corrupt (its \"" +
-                                 std::string(bytes.data() + at, 4) +
-                                 "\" chunk runs past the end of the file)");
+                //: %1: the file's name; %2: the chunk's four-letter name (data, fmt, ...)
+                throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                                   "The file \"%1\" is not a wave sound that can "
+                                                   "be played: it is truncated or corrupt (its "
+                                                   "\"%2\" chunk runs past the end of the file)"),
+                                 {name, std::string(bytes.data() + at, 4)});
             at += 8 + length + (length & 1); // chunks are padded to an even length
         }
     }
@@ -182,8 +206,10 @@ void MediaPlayer::ensureAudio() {
     SDL_SetHint(SDL_HINT_APP_NAME, programName);
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, programName);
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        throw MediaError(std::string("No audio device could be opened for the sound: ") +
-                         SDL_GetError());
+        //: %1: SDL's reason, in its own words
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                           "No audio device could be opened for the sound: %1"),
+                         {SDL_GetError()});
     audioStarted_ = true;
 }
 
@@ -217,20 +243,29 @@ void MediaPlayer::open() {
     Uint32 length = 0;
     if (!SDL_LoadWAV_RW(SDL_RWFromConstMem(bytes.data(), int(bytes.size())), 1, &wave, &loaded,
                         &length))
-        throw MediaError("The file " + inQuotes(fileName_) +
-                         " is not a wave sound that can be played: " + SDL_GetError());
+        //: %1: the file's name; %2: SDL's reason, in its own words
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                           "The file \"%1\" is not a wave sound that can be "
+                                           "played: %2"),
+                         {fileName_, SDL_GetError()});
     std::unique_ptr<std::uint8_t, FreeWav> samples(loaded);
     // SDL takes a data chunk with nothing in it; its first bounce would then find no sound.
     const std::uint32_t frameBytes = SDL_AUDIO_BITSIZE(wave.format) / 8 * wave.channels;
     if (loaded == nullptr || length < frameBytes || frameBytes == 0)
-        throw MediaError("The file " + inQuotes(fileName_) +
-                         " is not a wave sound that can be played: it holds no sound (its "
-                         "\"data\" chunk has not one whole sample)");
+        //: %1: the file's name; "data" is the chunk's name in the file, not to be translated
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                           "The file \"%1\" is not a wave sound that can be "
+                                           "played: it holds no sound (its \"data\" chunk has "
+                                           "not one whole sample)"),
+                         {fileName_});
     if (wave.freq < minRate || wave.freq > maxRate) {
-        throw MediaError("The file " + inQuotes(fileName_) +
-                         " is not a wave sound that can be played: its sample rate of " +
-                         std::to_string(wave.freq) + " Hz is outside " + std::to_string(minRate) +
-                         " to " + std::to_string(maxRate) + " Hz");
+        //: %1: the file's name; %2: its rate; %3 to %4: the rates played [Hz]
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                           "The file \"%1\" is not a wave sound that can be "
+                                           "played: its sample rate of %2 Hz is outside %3 to "
+                                           "%4 Hz"),
+                         {fileName_, std::to_string(wave.freq), std::to_string(minRate),
+                          std::to_string(maxRate)});
     }
 
     // Another format needs another device (a user may replace the file between runs); a
@@ -244,12 +279,31 @@ void MediaPlayer::open() {
     if (device_ == 0 && !openDevice()) {
         const std::string reason = SDL_GetError();
         // No sound server answered and no sound card is there: SDL has nothing to list.
+        // What plays sound on this platform.
         if (SDL_GetNumAudioDevices(0) <= 0)
-            throw MediaError("No sound output was found, so the sound " + inQuotes(fileName_) +
-                             " cannot be played: the bounce sound needs " + soundOutputNeeded +
-                             ". The reason given: " + reason);
-        throw MediaError("No audio device could be opened for the sound " + inQuotes(fileName_) +
-                         ": " + reason);
+#ifdef _WIN32
+            //: %1: the file's name; %2: SDL's reason, in its own words
+            throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                               "No sound output was found, so the sound \"%1\" "
+                                               "cannot be played: the bounce sound needs a "
+                                               "playback device (speakers or headphones) enabled "
+                                               "in the Windows sound settings. The reason given: "
+                                               "%2"),
+                             {fileName_, reason});
+#else
+            //: %1: the file's name; %2: SDL's reason, in its own words
+            throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                               "No sound output was found, so the sound \"%1\" "
+                                               "cannot be played: the bounce sound needs a "
+                                               "running sound server (such as PulseAudio or "
+                                               "PipeWire) or a sound card. The reason given: %2"),
+                             {fileName_, reason});
+#endif
+        //: %1: the file's name; %2: SDL's reason, in its own words
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                           "No audio device could be opened for the sound "
+                                           "\"%1\": %2"),
+                         {fileName_, reason});
     }
     samples_ = std::move(samples);
     length_ = length;
@@ -257,22 +311,28 @@ void MediaPlayer::open() {
 }
 
 void MediaPlayer::play() {
-    if (samples_ == nullptr) throw MediaError("No MCI device open");
+    if (samples_ == nullptr)
+        //: A bounce with no sound open (the sound file failed at Go)
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound", "No MCI device open"));
     // A sound server that ended takes its streams with it; SDL then reports the device stopped.
     if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) retireDevice();
     if (device_ == 0) {
         if (!openDevice()) {
             if (lossReported_) return; // said once; the bounces are silent until it is back
             lossReported_ = true;
-            throw MediaError("The sound output went away, so the bounce sound is silent until "
-                             "it comes back (" +
-                             std::string(SDL_GetError()) + ")");
+            //: %1: SDL's reason, in its own words
+            throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                               "The sound output went away, so the bounce sound "
+                                               "is silent until it comes back (%1)"),
+                             {SDL_GetError()});
         }
         lossReported_ = false;
     }
     if (SDL_GetQueuedAudioSize(device_) > 0) return; // still playing
     if (SDL_QueueAudio(device_, samples_.get(), length_) != 0)
-        throw MediaError(std::string("The sound could not be played: ") + SDL_GetError());
+        //: %1: SDL's reason, in its own words
+        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound", "The sound could not be played: %1"),
+                         {SDL_GetError()});
     SDL_PauseAudioDevice(device_, 0);
 }
 

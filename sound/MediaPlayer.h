@@ -1,15 +1,20 @@
 #pragma once
+#include "core/Message.h"
+
 #include <cstdint>
 #include <memory>
-#include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace vimbrel {
 
-/// An error of the sound player; its message says what went wrong and why.
-class MediaError : public std::runtime_error {
+/// An error of the sound player; its message says what went wrong and why, in English by
+/// what(), and as a text and its arguments for the toolkit layer to word.
+class MediaError : public WordedError {
 public:
-    using std::runtime_error::runtime_error;
+    explicit MediaError(const char* text, std::vector<std::string> args = {}, int count = -1)
+        : WordedError(Message{"vimbrel::Sound", text, std::move(args), count}) {}
 };
 
 /// The control window's invisible wave player, over SDL's audio subsystem (never its video).

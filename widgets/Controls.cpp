@@ -4,11 +4,14 @@
 #include "widgets/EditCombo.h"
 
 #include <QButtonGroup>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QStyleOptionSlider>
 
 #include <algorithm>
@@ -51,6 +54,16 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
     box->setObjectName(QString::fromLatin1(name));
     box->setGeometry(designRect(left, top, width, height));
     box->setAccessibleName(caption.trimmed());
+    // A caption longer than the design's (a translation) widens the box to hold it.
+    QStyleOptionGroupBox o;
+    o.initFrom(box);
+    o.text = caption;
+    o.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    const QRect label =
+        box->style()->subControlRect(QStyle::CC_GroupBox, &o, QStyle::SC_GroupBoxLabel, box);
+    box->resize(std::max(box->width(),
+                         label.left() + box->fontMetrics().horizontalAdvance(caption) + design(4)),
+                box->height());
     group = new QButtonGroup(box);
     group->setExclusive(true);
     // Items spread evenly between the frame's top edge, which the style draws below the

@@ -48,6 +48,10 @@ QLabel* designLabel(QWidget* parent, const QString& name, const QString& text) {
     return l;
 }
 
+int textWidth(const QWidget* w, const QString& text) {
+    return w->fontMetrics().boundingRect(QRect(0, 0, 10000, 10000), 0, text).width();
+}
+
 void placeControl(QWidget* w, int left, int top, int width, int height) {
     const QSize hint = w->sizeHint();
     w->setGeometry(design(left), design(top), std::max(design(width), hint.width()),
@@ -72,7 +76,13 @@ int makeRoom(QWidget* parent) {
                     by = std::max(by, ra.right() + 1 + design(4) - rb.left());
                 }
             }
-        if (!pushed) return moved;
+        if (!pushed) {
+            // The rightmost may still run past the parent's inner edge.
+            int over = 0;
+            for (QWidget* c : controls)
+                over = std::max(over, c->geometry().right() - parent->contentsRect().right());
+            return std::max(moved, over);
+        }
         const int from = pushed->x();
         for (QWidget* c : controls)
             if (c->x() >= from) c->move(c->x() + by, c->y());

@@ -3,6 +3,10 @@
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionComboBox>
+
+#include <algorithm>
 
 namespace vimbrel {
 
@@ -62,6 +66,24 @@ void EditCombo::finishTyping() {
         setEditText(*pending_);
         pending_.reset();
     }
+}
+
+void EditCombo::widenForTranslatedItems(const QStringList& english) {
+    QStyleOptionComboBox o;
+    initStyleOption(&o); // as the box lays out its line edit
+    const int field =
+        style()
+            ->subControlRect(QStyle::CC_ComboBox, &o, QStyle::SC_ComboBoxEditField, this)
+            .width();
+    const QFontMetrics fm = lineEdit()->fontMetrics();
+    // The field an item needs: its own width, unless its English one is no narrower.
+    int needed = field;
+    for (int i = 0; i < english.size(); ++i) {
+        const int translated = fm.horizontalAdvance(itemText(i));
+        if (translated > fm.horizontalAdvance(english[i])) needed = std::max(needed, translated);
+    }
+    const int wider = needed - field;
+    resize(width() + wider, height());
 }
 
 } // namespace vimbrel

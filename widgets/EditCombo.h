@@ -1,5 +1,6 @@
 #pragma once
 #include <QComboBox>
+#include <QStringList>
 
 #include <optional>
 
@@ -23,6 +24,10 @@ public:
     QString text() const { return currentText(); }
     /// The list opens at least as wide as its longest item, which may be wider than the box.
     void showPopup() override;
+    /// Widens the box where its translated first items are wider than their English ones
+    /// (`english`) where those fit its field, so each fits as its English item does. English
+    /// itself keeps the designed width.
+    void widenForTranslatedItems(const QStringList& english);
 
 signals:
     void changed();

@@ -1,4 +1,6 @@
 #pragma once
+#include "i18n/Translations.h"
+
 #include <QCoreApplication>
 #include <QString>
 
@@ -18,6 +20,8 @@ void showErrorBox(const QString& message);
 template <class Handler> void guard(Handler&& handler) noexcept {
     try {
         std::forward<Handler>(handler)();
+    } catch (const WordedError& e) {
+        showErrorBox(translated(e.message()));
     } catch (const std::exception& e) {
         showErrorBox(QString::fromUtf8(e.what()));
     } catch (...) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 using vimbrel::choosePlatform;
+using vimbrel::english;
 using vimbrel::platformFailureMessage;
 
 struct PlatformCase {
@@ -38,7 +39,7 @@ struct FailureCase {
 class PlatformFailure : public testing::TestWithParam<FailureCase> {};
 
 TEST_P(PlatformFailure, SaysWhatIsMissingInOneLine) {
-    EXPECT_EQ(platformFailureMessage(GetParam().loaderSaid), GetParam().line);
+    EXPECT_EQ(english(platformFailureMessage(GetParam().loaderSaid)), GetParam().line);
 }
 
 INSTANTIATE_TEST_SUITE_P(

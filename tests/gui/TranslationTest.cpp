@@ -1,18 +1,28 @@
 // The program in the desktop's language (VIMBREL_EXPECT_LANGUAGE: en, de or fr, as the test's
 // environment chose it): its captions, the toolkit's own words, numbers that keep their ".",
-// every message of the translation found, and every text fitting its place.
+// every message of the translation found, and every text fitting its place. With "pseudo" it
+// runs in English under a pseudo-translation that makes every text 40 % longer, accented and
+// bracketed: a text shown without the brackets was never made translatable, and the longer
+// texts still fit.
 #include "GuiFixture.h"
 #include "i18n/Translations.h"
+#include "support/Guards.h"
 #include "widgets/Design.h"
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFile>
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
+#include <QTemporaryDir>
+#include <QTranslator>
 #include <QXmlStreamReader>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace vimbrel;
 using namespace vimbrel::test;
@@ -23,10 +33,84 @@ QString expected() {
     return qEnvironmentVariable("VIMBREL_EXPECT_LANGUAGE");
 }
 
+bool pseudo() {
+    return expected() == QLatin1String("pseudo");
+}
+
+/// The pseudo-translation of an English text: "[" and "]" round it, its letters accented,
+/// and "~" to make it 40 % longer; placeholders (%1, %n), mnemonics and blanks as they are.
+QString pseudoText(const QString& english) {
+    static const QString plain = QStringLiteral("aceinousyzACEINOUSYZ"),
+                         accented = QStringLiteral("áçéíñóúšýžÁÇÉÍÑÓÚŠÝŽ");
+    QString out;
+    for (qsizetype i = 0; i < english.size(); ++i) {
+        const QChar c = english[i];
+        if ((c == QLatin1Char('%') || c == QLatin1Char('&')) && i + 1 < english.size()) {
+            out += c;
+            out += english[++i];
+            continue;
+        }
+        const qsizetype at = plain.indexOf(c);
+        out += at >= 0 ? accented[at] : c;
+    }
+    // Leading blanks stay in front (the camera group's caption is set off by them).
+    const qsizetype lead = out.size() - QString(out).remove(QRegularExpression("^ +")).size();
+    const int pad = std::max(0, int(std::lround(0.4 * double(english.size() - lead))) - 2);
+    return out.left(lead) + QLatin1Char('[') + out.mid(lead) + QString(pad, QLatin1Char('~')) +
+           QLatin1Char(']');
+}
+
+class PseudoTranslator : public QTranslator {
+public:
+    using QTranslator::QTranslator;
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char* disambiguation,
+                      int n) const override {
+        (void)context, (void)disambiguation, (void)n;
+        return pseudoText(QString::fromUtf8(source));
+    }
+};
+
 /// The text one of en, de, fr, in the language of this run.
 QString inLanguage(const char* en, const char* de, const char* fr) {
     const QString l = expected();
+    if (l == QLatin1String("pseudo")) return pseudoText(QString::fromUtf8(en));
     return QString::fromUtf8(l == QLatin1String("de") ? de : l == QLatin1String("fr") ? fr : en);
+}
+
+/// A text that is a number, or holds nothing to translate: it stays as it is in every
+/// language.
+bool needsNoTranslation(const QString& text) {
+    static const QRegularExpression number(QStringLiteral("^[-+ 0-9.eE]*$"));
+    return number.match(text).hasMatch();
+}
+
+/// Every text a user can see or hear under `w` and its menus, with where it is shown.
+QList<QPair<QString, QString>> textsOf(QWidget* w) {
+    QList<QPair<QString, QString>> texts;
+    auto add = [&texts](const QObject* o, const char* what, const QString& text) {
+        if (!text.isEmpty())
+            texts.append({o->objectName() + QLatin1Char(' ') + QLatin1String(what), text});
+    };
+    QList<QWidget*> all = w->findChildren<QWidget*>();
+    all.prepend(w);
+    for (QWidget* c : all) {
+        if (c->isWindow()) add(c, "title", c->windowTitle());
+        add(c, "name", c->accessibleName());
+        add(c, "description", c->accessibleDescription());
+        add(c, "tool tip", c->toolTip());
+        if (auto* l = qobject_cast<QLabel*>(c)) add(c, "text", l->text());
+        if (auto* b = qobject_cast<QAbstractButton*>(c)) add(c, "text", b->text());
+        if (auto* g = qobject_cast<QGroupBox*>(c)) add(c, "title", g->title());
+        if (auto* box = qobject_cast<QComboBox*>(c))
+            for (int i = 0; i < box->count(); ++i)
+                add(c, "item", box->itemText(i));
+        for (const QAction* a : c->actions()) {
+            add(a, "menu item", a->text());
+            add(a, "tool tip", a->toolTip());
+        }
+    }
+    return texts;
 }
 
 /// What a widget shows as text, and the room it has for it; empty where it shows none.
@@ -109,11 +193,34 @@ class TranslationTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY2(!expected().isEmpty(), "VIMBREL_EXPECT_LANGUAGE names the language expected");
+        // Before the first program, as the translations are installed before any text.
+        if (pseudo())
+            QCoreApplication::installTranslator(new PseudoTranslator(QCoreApplication::instance()));
     }
 
     VIMBREL_PROGRAM_PER_TEST
 
-    void theDesktopLanguageIsChosen() { QCOMPARE(installTranslations(), expected()); }
+    void theDesktopLanguageIsChosen() {
+        QCOMPARE(installTranslations(), pseudo() ? QStringLiteral("en") : expected());
+    }
+
+    // Every text of the three windows, their menus and accessible names went through a
+    // translation: under the pseudo-translation each carries its brackets.
+    void everyTextIsTranslatable() {
+        if (!pseudo()) QSKIP("the pseudo-translation marks what was translated");
+        form().Help(nullptr);
+        QStringList unmarked;
+        int seen = 0;
+        for (QWidget* window : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&view()),
+                                static_cast<QWidget*>(&help())})
+            for (const auto& [where, text] : textsOf(window)) {
+                ++seen;
+                if (!needsNoTranslation(text) && !text.contains(QLatin1Char('[')))
+                    unmarked.append(where + QStringLiteral(": \"") + text + QLatin1Char('"'));
+            }
+        QVERIFY2(unmarked.isEmpty(), qPrintable(unmarked.join(QLatin1Char('\n'))));
+        QVERIFY2(seen > 60, qPrintable(QString::number(seen)));
+    }
 
     // A table of rows made once the windows are up (a data function runs before them).
     void captions() {
@@ -176,28 +283,114 @@ private slots:
         everyTextFits(&form());
     }
 
+    // The boxes' messages in the language: the sound's at Go, with its arguments put in as
+    // they are (a folder named with "%1" in it stays so) and a size's plural form, then the
+    // failed play at the bounce, and a run's overflow.
+    void theBoxesSpeakTheLanguage_data() {
+        QTest::addColumn<bool>("tooLarge");
+        QTest::addColumn<QString>("atGo");
+        QTest::newRow("missing") << false
+                                 << inLanguage("The sound file \"bounce.wav\" is missing from the "
+                                               "folder %1",
+                                               "Die Tondatei „bounce.wav“ fehlt im Ordner %1",
+                                               "Le fichier son « bounce.wav » est absent du "
+                                               "dossier %1");
+        QTest::newRow("too large")
+            << true
+            << inLanguage("The file \"bounce.wav\" is too large for a bounce sound (16777217 "
+                          "bytes, at most 16 MiB).",
+                          "Die Datei „bounce.wav“ ist zu groß für einen Aufprallton (16777217 "
+                          "Bytes, höchstens 16 MiB).",
+                          "Le fichier « bounce.wav » est trop gros pour un son de rebond "
+                          "(16777217 octets, au plus 16 Mio).");
+    }
+    void theBoxesSpeakTheLanguage() {
+        QFETCH(bool, tooLarge);
+        QFETCH(QString, atGo);
+        QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/vimbrel-%1-%2-XXXXXX"));
+        QVERIFY(folder.isValid());
+        const ScopedWorkingFolder inFolder(folder.path().toStdString());
+        if (tooLarge) {
+            QFile large(QStringLiteral("bounce.wav"));
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize((16 << 20) + 1));
+        }
+        BoxWatcher watcher;
+        controls().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() >= 2; }, 5000));
+        const QString here = QDir::toNativeSeparators(QDir::currentPath());
+        if (pseudo()) {
+            // Translated, with the file's name and the folder put in as they are.
+            QVERIFY2(watcher.texts[0].startsWith(QLatin1Char('[')) &&
+                         watcher.texts[0].contains(QLatin1String("\"bounce.wav\"")) &&
+                         (tooLarge || watcher.texts[0].contains(here)),
+                     qPrintable(watcher.texts[0]));
+            QVERIFY2(watcher.texts[1].startsWith(QLatin1Char('[')), qPrintable(watcher.texts[1]));
+            return;
+        }
+        QVERIFY2(watcher.texts[0].startsWith(atGo.contains(QLatin1String("%1"))
+                                                 ? QString(atGo).replace(QLatin1String("%1"), here)
+                                                 : atGo),
+                 qPrintable(watcher.texts[0]));
+        QCOMPARE(watcher.texts[1], inLanguage("No MCI device open.", "Kein MCI-Gerät geöffnet.",
+                                              "Aucun périphérique MCI ouvert."));
+        QVERIFY(waitForRest(5000 * boxSlowness));
+        watcher.texts.clear();
+        typeInto(controls().ComboBox1, QStringLiteral("1e37"));
+        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
+        QCOMPARE(watcher.texts.first(),
+                 inLanguage("Floating point overflow.", "Gleitkommaüberlauf.",
+                            "Dépassement de capacité en virgule flottante."));
+    }
+
+    // A name that holds a placeholder of its own is put in as it is, not filled in again.
+    void argumentsGoInAsTheyAre() {
+        if (pseudo()) QSKIP("the pseudo-translation changes the texts themselves");
+        QCOMPARE(translated(Message("vimbrel::Test", "%1 and %2", {"%2 of 100%", "b"})),
+                 QStringLiteral("%2 of 100% and b"));
+        QCOMPARE(translated(Message("vimbrel::Test", "%1 and %3", {"a"})),
+                 QStringLiteral("a and %3"));
+    }
+
     // Every message of the committed translation is what the program gets for its text.
     void everyMessageIsFound() {
-        if (expected() == QLatin1String("en")) QSKIP("English needs no translation");
+        if (expected() == QLatin1String("en") || pseudo()) QSKIP("English needs no translation");
         QFile ts(QStringLiteral(VIMBREL_I18N_DIR "/vimbrel_") + expected() + QStringLiteral(".ts"));
         QVERIFY(ts.open(QIODevice::ReadOnly));
         QXmlStreamReader xml(&ts);
         QString context, source, translation;
+        QStringList forms; // of a text with plural forms: for one, then for more (de and fr)
+        bool plural = false;
         int messages = 0;
         while (!xml.atEnd()) {
             xml.readNext();
             if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("name"))
+                if (xml.name() == QLatin1String("message")) {
+                    plural =
+                        xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
+                    forms.clear();
+                } else if (xml.name() == QLatin1String("name")) {
                     context = xml.readElementText();
-                else if (xml.name() == QLatin1String("source"))
+                } else if (xml.name() == QLatin1String("source")) {
                     source = xml.readElementText();
-                else if (xml.name() == QLatin1String("translation"))
+                } else if (xml.name() == QLatin1String("translation") && !plural) {
                     translation = xml.readElementText();
+                } else if (xml.name() == QLatin1String("numerusform")) {
+                    forms.append(xml.readElementText());
+                }
             } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-                QVERIFY2(!translation.isEmpty(), qPrintable(source));
-                QCOMPARE(QCoreApplication::translate(context.toUtf8().constData(),
-                                                     source.toUtf8().constData()),
-                         translation);
+                const QByteArray c = context.toUtf8(), text = source.toUtf8();
+                if (plural) {
+                    QCOMPARE(forms.size(), 2);
+                    for (int n = 1; n <= 2; ++n)
+                        QCOMPARE(QCoreApplication::translate(c.constData(), text.constData(),
+                                                             nullptr, n),
+                                 forms[n - 1]);
+                } else {
+                    QVERIFY2(!translation.isEmpty(), qPrintable(source));
+                    QCOMPARE(QCoreApplication::translate(c.constData(), text.constData()),
+                             translation);
+                }
                 ++messages;
             }
         }

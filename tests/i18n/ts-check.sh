@@ -10,7 +10,7 @@ shift 3
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # (context, source, comment) of every message of a .ts file, one a line; with "unfinished"
-# for each one without a translation.
+# for each one without a translation, or without one for each of its plural forms.
 messages() {
     python3 - "$1" <<'PY'
 import sys, xml.etree.ElementTree as ET
@@ -20,14 +20,18 @@ for c in ET.parse(sys.argv[1]).getroot().iter("context"):
         if t is not None and t.get("type") in ("obsolete", "vanished"):
             continue
         key = (c.findtext("name"), m.findtext("source"), m.findtext("comment") or "")
-        print(repr(key), "unfinished" if t is None or t.get("type") == "unfinished" or not (t.text or "").strip() else "")
+        # A text with plural forms has one translation a form.
+        forms = [f.text for f in t.iter("numerusform")] if t is not None else []
+        done = t is not None and t.get("type") != "unfinished" and (
+            all((f or "").strip() for f in forms) if forms else (t.text or "").strip())
+        print(repr(key), "" if done else "unfinished")
 PY
 }
 status=0
 for language in "$@"; do
     committed=$src/i18n/vimbrel_$language.ts
     cp "$committed" "$work/$language.ts"
-    (cd "$src" && "$lupdate" -silent -I . -locations none control help view widgets -ts "$work/$language.ts")
+    (cd "$src" && "$lupdate" -silent -I . -locations none control core help sound view widgets -ts "$work/$language.ts")
     messages "$committed" | sort >"$work/committed"
     messages "$work/$language.ts" | sort >"$work/made"
     if ! diff -u "$work/committed" "$work/made" >"$work/diff"; then
