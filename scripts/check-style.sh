@@ -17,7 +17,7 @@ tidy)
     # Our files, not those the build generates; findings in our headers count too. GCC's own
     # warning options in the build's flags are no finding.
     run-clang-tidy-14 -p "$build" -j "$(nproc)" -quiet -extra-arg=-Wno-unknown-warning-option \
-        -header-filter="^$PWD/(assets|bench|control|core|gl|help|sound|tests|view|widgets)/" \
+        -header-filter="^$PWD/(assets|bench|control|core|gl|help|i18n|sound|tests|view|widgets)/" \
         "^$PWD/(?!build)" >"$log" 2>&1 &
     runner=$!
     # Ended early (test.sh does that when a suite fails first), it starts no more files.

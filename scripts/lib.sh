@@ -85,3 +85,38 @@ vimbrel_private_session() {
     vimbrel_wait 5 test -S "$vimbrel_tmp/bus" || true
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$vimbrel_tmp/bus"
 }
+
+# An X server of its own for a desktop wrapper: Xvfb on a free display (-displayfd, so several
+# can run side by side), the screen VIMBREL_SCREEN (WxHxD, 1280x1024x24 unless set), DISPLAY
+# set to it once it answers; false when it does not. Its process id is $vimbrel_xvfb, its
+# words in $vimbrel_tmp/xvfb.log.
+vimbrel_start_xvfb() {
+    : >"$vimbrel_tmp/display"
+    Xvfb -displayfd 3 -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" -nolisten tcp \
+        3>"$vimbrel_tmp/display" 2>"$vimbrel_tmp/xvfb.log" &
+    vimbrel_xvfb=$!
+    vimbrel_wait 5 test -s "$vimbrel_tmp/display" || return 1
+    export DISPLAY=":$(head -n 1 "$vimbrel_tmp/display")"
+    # Bounded: a client of a server that accepts and never answers would wait for ever.
+    vimbrel_wait 5 timeout 5 xprop -root
+}
+
+# A window manager has claimed the screen.
+vimbrel_wm_claimed() {
+    timeout 5 xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+# Runs the function START up to three times, until it succeeds (a server that came up wrong
+# on a loaded machine gets another try); when none does, prints the logs and fails with
+# "NAME: no WHAT came up".
+#   vimbrel_start_or_fail NAME WHAT START LOG...
+vimbrel_start_or_fail() {
+    local name=$1 what=$2 start=$3
+    shift 3
+    for _ in 1 2 3; do
+        "$start" && return 0
+    done
+    cat "$@" >&2 2>/dev/null || true
+    echo "$name: no $what came up" >&2
+    exit 1
+}
