@@ -50,4 +50,25 @@ set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
 # installer would need Wine's 32-bit half to be tested here.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
+# The installer speaks the program's languages: CMake's own template with its languages
+# replaced by ours (packaging/windows-languages.nsh: English, German, French; NSIS picks the one
+# of the Windows display language, English for any other), its two messages of its own too.
+set(stock_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
+file(READ ${stock_template} template)
+function(vimbrel_template_edit from to)
+    string(FIND "${template}" "${from}" at)
+    if(at EQUAL -1)
+        message(FATAL_ERROR "${stock_template} has no ${from}: the installer's languages need a look")
+    endif()
+    string(REPLACE "${from}" "${to}" edited "${template}")
+    set(template "${edited}" PARENT_SCOPE)
+endfunction()
+string(REGEX REPLACE "\n  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*" "" template "${template}")
+vimbrel_template_edit("Languages\n"
+    "Languages\n  !include \"${PROJECT_SOURCE_DIR}/packaging/windows-languages.nsh\"\n")
+vimbrel_template_edit([=["@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\n$\nDo you want to uninstall the old version before installing the new one?"]=]
+    "$(VimbrelAlreadyInstalled)")
+vimbrel_template_edit([=["Uninstall failed."]=] "$(VimbrelUninstallFailed)")
+file(WRITE ${CMAKE_BINARY_DIR}/nsis/NSIS.template.in "${template}")
+set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis)
 include(CPack)

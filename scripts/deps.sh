@@ -41,8 +41,11 @@ vimbrel_full_run_packages=(clang-format-14 clang-tidy-14 clang libclang-rt-14-de
 # host's Qt tools that a Qt cross build runs, and the screenshot tool.
 vimbrel_windows_packages=(
     g++-mingw-w64-x86-64-posix wine wine64 nsis zip googletest dpkg-dev qt6-base-dev-tools
-    imagemagick
+    imagemagick locales
 )
+# Wine takes its display language from the locale: the translations and the installer are
+# seen in German and French under it, and in English for a language we have not.
+vimbrel_windows_locales=(de_DE.UTF-8 fr_FR.UTF-8 it_IT.UTF-8)
 
 # The page (web/, scripts/web.sh): emscripten, which compiles the core to WebAssembly (its
 # JavaScript tools run on node), GoogleTest's sources for the core's tests under node, and

@@ -10,6 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
 vimbrel_install_deps "${vimbrel_windows_packages[@]}"
+for locale in "${vimbrel_windows_locales[@]}"; do vimbrel_generate_locale "$locale"; done
 if [ -z "${DISPLAY:-}" ]; then
     exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
 fi

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# The Windows installer in a fresh Wine prefix of the test's own: installed silently, its
+# The Windows installer in a fresh Wine prefix of the test's own: its window in the display's
+# language (German, French, English for any other); installed silently, its
 # Start-menu entry started (so the program runs in the entry's working folder), Sound ticked
 # and F5 pressed with a sound server of the test's own (run this under with-pulseaudio.sh):
 # no error box may open, and Exit must end the program with status 0. The uninstaller is
@@ -25,6 +26,19 @@ cleanup() {
 trap cleanup EXIT
 echo "== a fresh Wine prefix"
 timeout 180 wine wineboot --init >/dev/null 2>&1 || fail "wineboot --init failed or took over 180 s"
+
+echo "== the installer in the display's language: German, French, English for any other"
+for row in "de_DE.UTF-8|Installation von Vimbrel" "fr_FR.UTF-8|Installation de Vimbrel" \
+    "it_IT.UTF-8|Vimbrel Setup" "C.UTF-8|Vimbrel Setup"; do
+    locale=${row%%|*} title=${row#*|}
+    LC_ALL=$locale timeout 120 wine "$installer" >/dev/null 2>&1 &
+    shown=true
+    vimbrel_wait 60 vimbrel_window_shown "^$title\$" || shown=false
+    timeout 30 wineserver -k 2>/dev/null || true
+    wait || true
+    $shown || fail "in $locale the installer's window is not \"$title\""
+    echo "$locale: \"$title\""
+done
 
 echo "== silent install"
 timeout 180 wine "$installer" /S || fail "the installer failed"
