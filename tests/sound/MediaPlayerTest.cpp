@@ -26,42 +26,15 @@ using vimbrel::test::ScopedEnv;
 using vimbrel::test::ScopedWorkingFolder;
 namespace fs = std::filesystem;
 using vimbrel::test::Bytes;
+using vimbrel::test::chunk;
 using vimbrel::test::count;
 using vimbrel::test::endOfFirst;
 using vimbrel::test::put;
 using vimbrel::test::tone;
 using vimbrel::test::waveFile;
+using vimbrel::test::waveOfChunks;
 
 namespace {
-
-/// A RIFF chunk: its id, length and bytes, and the pad byte after an odd length unless left off.
-Bytes chunk(const std::string& id, const Bytes& body, bool pad = true) {
-    Bytes b(id.begin(), id.end());
-    put(b, body.size(), 4);
-    b.insert(b.end(), body.begin(), body.end());
-    if (pad && body.size() % 2) b.push_back(0);
-    return b;
-}
-
-/// A PCM wave file made of the given chunks after its format chunk.
-Bytes waveOfChunks(int rate, int channels, int bits, const std::vector<Bytes>& chunks) {
-    Bytes format;
-    put(format, 1, 2);
-    put(format, channels, 2);
-    put(format, rate, 4);
-    put(format, rate * channels * bits / 8, 4);
-    put(format, channels * bits / 8, 2);
-    put(format, bits, 2);
-    Bytes body{'W', 'A', 'V', 'E'};
-    for (const Bytes& c : std::vector<Bytes>{chunk("fmt ", format)})
-        body.insert(body.end(), c.begin(), c.end());
-    for (const Bytes& c : chunks)
-        body.insert(body.end(), c.begin(), c.end());
-    Bytes b{'R', 'I', 'F', 'F'};
-    put(b, body.size(), 4);
-    b.insert(b.end(), body.begin(), body.end());
-    return b;
-}
 
 void writeFile(const fs::path& p, const Bytes& b) {
     std::ofstream(p, std::ios::binary).write(b.data(), static_cast<std::streamsize>(b.size()));

@@ -16,24 +16,38 @@ inline void put(Bytes& b, std::uint32_t v, int bytes) {
         b.push_back(static_cast<char>((v >> (8 * i)) & 0xff));
 }
 
+/// A RIFF chunk: its id, length and bytes, and the pad byte after an odd length unless left off.
+inline Bytes chunk(const std::string& id, const Bytes& body, bool pad = true) {
+    Bytes b(id.begin(), id.end());
+    put(b, body.size(), 4);
+    b.insert(b.end(), body.begin(), body.end());
+    if (pad && body.size() % 2) b.push_back(0);
+    return b;
+}
+
+/// A PCM wave file made of the given chunks after its format chunk.
+inline Bytes waveOfChunks(int rate, int channels, int bits, const std::vector<Bytes>& chunks) {
+    Bytes format;
+    put(format, 1, 2);
+    put(format, channels, 2);
+    put(format, rate, 4);
+    put(format, rate * channels * bits / 8, 4);
+    put(format, channels * bits / 8, 2);
+    put(format, bits, 2);
+    Bytes body{'W', 'A', 'V', 'E'};
+    for (const Bytes& c : std::vector<Bytes>{chunk("fmt ", format)})
+        body.insert(body.end(), c.begin(), c.end());
+    for (const Bytes& c : chunks)
+        body.insert(body.end(), c.begin(), c.end());
+    Bytes b{'R', 'I', 'F', 'F'};
+    put(b, body.size(), 4);
+    b.insert(b.end(), body.begin(), body.end());
+    return b;
+}
+
 /// A PCM wave file's bytes around the given sample data.
 inline Bytes waveFile(int rate, int channels, int bits, const Bytes& data) {
-    Bytes b{'R', 'I', 'F', 'F'};
-    put(b, 36 + data.size(), 4);
-    for (char c : std::string("WAVEfmt "))
-        b.push_back(c);
-    put(b, 16, 4);
-    put(b, 1, 2);
-    put(b, channels, 2);
-    put(b, rate, 4);
-    put(b, rate * channels * bits / 8, 4);
-    put(b, channels * bits / 8, 2);
-    put(b, bits, 2);
-    for (char c : std::string("data"))
-        b.push_back(c);
-    put(b, data.size(), 4);
-    b.insert(b.end(), data.begin(), data.end());
-    return b;
+    return waveOfChunks(rate, channels, bits, {chunk("data", data, false)});
 }
 
 /// Samples of a tone with a falling envelope: nothing in it repeats, so its bytes can be found.
