@@ -3,8 +3,8 @@
 #   wine-run.sh DLL_FOLDER WINE_PREFIX PROGRAM [ARGUMENTS...]
 # DLL_FOLDER holds the Qt and SDL DLLs (MinGW's runtime DLLs are found from the compiler);
 # WINE_PREFIX is made on first use, once, with a bound.
-# Wine's own debug output is off, and no Mono or Gecko is offered. Exits with the program's
-# status.
+# Wine's own debug output is off, and no Mono or Gecko is offered. Prints the program's output
+# once it has ended, and exits with its status.
 set -euo pipefail
 dlls="$1" prefix="$2"
 shift 2
@@ -25,4 +25,12 @@ mkdir -p "$prefix"
         touch "$prefix/.ready"
     fi
 ) 9>"$prefix.lock"
-exec wine "$@"
+# The program's output goes through a file: Wine's own processes that the program's start
+# brings up (its services, the desktop) inherit its output and outlive it, until the last
+# program of the prefix ends, and whoever reads the output (ctest) would wait for them.
+out=$(mktemp)
+status=0
+wine "$@" </dev/null >"$out" 2>&1 || status=$?
+cat "$out"
+rm -f "$out"
+exit $status
