@@ -5,7 +5,9 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QPushButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
@@ -53,7 +55,13 @@ int textWidth(const QWidget* w, const QString& text) {
 }
 
 void placeControl(QWidget* w, int left, int top, int width, int height) {
-    const QSize hint = w->sizeHint();
+    QSize hint = w->sizeHint();
+    // A push button's caption keeps the style's margin on both sides (the Windows style's
+    // hint leaves less).
+    if (auto* b = qobject_cast<QPushButton*>(w))
+        hint.setWidth(std::max(
+            hint.width(), b->fontMetrics().horizontalAdvance(b->text()) +
+                              2 * b->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, b)));
     w->setGeometry(design(left), design(top), std::max(design(width), hint.width()),
                    std::max(design(height), std::min(hint.height(), design(height) + 6)));
 }
