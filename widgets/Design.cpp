@@ -67,6 +67,9 @@ void placeControl(QWidget* w, int left, int top, int width, int height) {
 }
 
 int makeRoom(QWidget* parent) {
+    // The gap the design leaves between a label and its box (8 design pixels); a smaller one
+    // reads as touching.
+    const int gap = design(8);
     const QList<QWidget*> controls = parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     int moved = 0;
     for (;;) {
@@ -79,9 +82,9 @@ int makeRoom(QWidget* parent) {
                 if (b->x() <= a->x() || !sameLine || ra.right() < rb.left()) continue;
                 if (!pushed || b->x() < pushed->x()) {
                     pushed = b;
-                    by = ra.right() + 1 + design(4) - rb.left();
+                    by = ra.right() + 1 + gap - rb.left();
                 } else if (b == pushed) {
-                    by = std::max(by, ra.right() + 1 + design(4) - rb.left());
+                    by = std::max(by, ra.right() + 1 + gap - rb.left());
                 }
             }
         if (!pushed) {
