@@ -41,9 +41,9 @@ void placeControl(QWidget* w, int left, int top, int width, int height);
 /// Makes room for texts longer than the design allows for (a translation's): while a control
 /// runs into a sibling to its right on the same line, the leftmost such sibling, and every
 /// sibling whose left edge is at or right of its own, moves right by the overlap and the
-/// design's gap between a label and its box. Returns how much wider the parent must be [logical pixels]: how far the rightmost ones
-/// moved, or more where one runs past the parent's inner edge; 0 where every text fits, so
-/// such a design is left exactly as it is.
+/// design's gap between a label and its box. Returns how much wider the parent must be
+/// [logical pixels]: how far the rightmost ones moved, or more where one runs past the
+/// parent's inner edge; 0 where every text fits, so such a design is left exactly as it is.
 int makeRoom(QWidget* parent);
 
 /// The width of a text in a widget's font [logical pixels].
