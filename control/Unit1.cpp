@@ -359,12 +359,10 @@ void TForm1::rideClick(QObject*) {
 void TForm1::unClick(QObject*) {
     state.unitCode = RadioGroup2Items->checkedId() == 0 ? feetCode : metresCode;
     const bool feet = state.unitCode == feetCode;
+    // Each label has room for its longest caption since start-up.
     QLabel* const labels[] = {Label7, Label10, Label11};
-    for (std::size_t i = 0; i < std::size(labels); ++i) {
-        QLabel* l = labels[i];
-        l->setText(tr(feet ? unitCaptions[i].feet : unitCaptions[i].metres));
-        l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
-    }
+    for (std::size_t i = 0; i < std::size(labels); ++i)
+        labels[i]->setText(tr(feet ? unitCaptions[i].feet : unitCaptions[i].metres));
 }
 
 void TForm1::Help(QObject*) {

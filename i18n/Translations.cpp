@@ -12,8 +12,12 @@ namespace vimbrel {
 namespace {
 const QString folder = QStringLiteral(":/i18n/");
 
+QString qmFile(const char* file, const QString& language) {
+    return folder + QLatin1String(file) + language + QStringLiteral(".qm");
+}
+
 bool haveTranslation(const QString& language) {
-    return QFile::exists(folder + QStringLiteral("vimbrel_") + language + QStringLiteral(".qm"));
+    return QFile::exists(qmFile("vimbrel_", language));
 }
 } // namespace
 
@@ -36,7 +40,7 @@ QString installTranslations() {
         if (language == QLatin1String("en")) return language;
         for (const char* file : {"vimbrel_", "qtbase_"}) {
             auto* t = new QTranslator(QCoreApplication::instance());
-            if (t->load(folder + QLatin1String(file) + language + QStringLiteral(".qm")))
+            if (t->load(qmFile(file, language)))
                 QCoreApplication::installTranslator(t);
             else
                 delete t;
@@ -47,41 +51,28 @@ QString installTranslations() {
 }
 
 namespace {
-/// The text with %1 ... %9 replaced by the arguments in one pass.
-QString withArgs(const QString& text, const std::vector<std::string>& args) {
-    QString out;
-    out.reserve(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const int at = i + 1 < text.size() ? text[i + 1].unicode() - '1' : -1;
-        if (text[i] == QLatin1Char('%') && at >= 0 && at < 9 && std::size_t(at) < args.size()) {
-            out += QString::fromStdString(args[std::size_t(at)]);
-            ++i;
-        } else {
-            out += text[i];
-        }
-    }
-    return out;
+/// A translated text with its arguments put in, as the English one has them.
+QString withArgs(const QString& text, const Message& message) {
+    const QByteArray utf8 = text.toUtf8();
+    return QString::fromStdString(english(Message(message.scope, utf8.constData(), message.args)));
 }
 } // namespace
 
 QString translated(const Message& message) {
     return withArgs(
-        QCoreApplication::translate(message.scope, message.text, nullptr, message.count),
-        message.args);
+        QCoreApplication::translate(message.scope, message.text, nullptr, message.count), message);
 }
 
 QString translatedEarly(const Message& message) {
     static const std::unique_ptr<QTranslator> early = [] {
         const QString language = chooseLanguage(QLocale::system().uiLanguages());
         auto t = std::make_unique<QTranslator>();
-        if (language == QLatin1String("en") ||
-            !t->load(folder + QStringLiteral("vimbrel_") + language + QStringLiteral(".qm")))
-            t.reset();
+        if (language == QLatin1String("en") || !t->load(qmFile("vimbrel_", language))) t.reset();
         return t;
     }();
     QString text = early ? early->translate(message.scope, message.text) : QString();
     if (text.isEmpty()) text = QString::fromUtf8(message.text);
-    return withArgs(text, message.args);
+    return withArgs(text, message);
 }
 
 } // namespace vimbrel

@@ -4,10 +4,8 @@
 #include "widgets/EditCombo.h"
 
 #include <QButtonGroup>
-#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QRadioButton>
 #include <QStyle>
