@@ -113,6 +113,11 @@
         <translation>Für den Ton „%1“ konnte kein Audiogerät geöffnet werden: %2</translation>
     </message>
     <message>
+        <source>No audio device could be opened for the sound &quot;%1&quot;: the sound output gave no answer within %2 ms, so the bounces are silent until it answers</source>
+        <extracomment>%1: the file&apos;s name; %2: how long the program waited [ms]</extracomment>
+        <translation>Für den Ton „%1“ konnte kein Audiogerät geöffnet werden: Die Tonausgabe hat innerhalb von %2 ms nicht geantwortet, daher bleibt der Aufprallton stumm, bis sie antwortet</translation>
+    </message>
+    <message>
         <source>No MCI device open</source>
         <extracomment>A bounce with no sound open (the sound file failed at Go)</extracomment>
         <translation>Kein MCI-Gerät geöffnet</translation>

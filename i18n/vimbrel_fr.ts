@@ -113,6 +113,11 @@
         <translation>Aucun périphérique audio n&apos;a pu être ouvert pour le son « %1 » : %2</translation>
     </message>
     <message>
+        <source>No audio device could be opened for the sound &quot;%1&quot;: the sound output gave no answer within %2 ms, so the bounces are silent until it answers</source>
+        <extracomment>%1: the file&apos;s name; %2: how long the program waited [ms]</extracomment>
+        <translation>Aucun périphérique audio n&apos;a pu être ouvert pour le son « %1 » : la sortie son n&apos;a pas répondu en %2 ms, les rebonds restent donc muets jusqu&apos;à ce qu&apos;elle réponde</translation>
+    </message>
+    <message>
         <source>No MCI device open</source>
         <extracomment>A bounce with no sound open (the sound file failed at Go)</extracomment>
         <translation>Aucun périphérique MCI ouvert</translation>

@@ -3,10 +3,15 @@
 #include <SDL.h>
 
 #include <cerrno>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <deque>
 #include <filesystem>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 namespace vimbrel {
@@ -154,11 +159,60 @@ std::vector<char> readWave(const std::string& name) {
 /// How the desktop's sound mixer names the program and its stream.
 constexpr char programName[] = "Vimbrel";
 
-/// Devices no player plays on any more (a player's at its end, one whose output went away,
-/// one of another format), silent. Closing one joins its audio thread, so they are left to the
-/// end of the process, which closes them without a wait; a later player (tests make many)
-/// closes them first, and past a handful the oldest is closed at once.
-std::vector<SDL_AudioDeviceID> retired;
+/// The one thread that makes SDL's calls that wait on the sound output: starting and ending
+/// SDL's audio, opening and closing devices, one after another in the order asked. It is never
+/// joined nor destroyed: the end of the process ends it wherever it waits.
+class AudioThread {
+public:
+    void post(std::function<void()> job) {
+        {
+            const std::lock_guard lock(mutex_);
+            jobs_.push_back(std::move(job));
+            ++posted_;
+            if (!started_) std::thread([this] { run(); }).detach();
+            started_ = true;
+        }
+        wake_.notify_one();
+    }
+    /// Waits at most `bound` until every job posted so far has run.
+    void drain(std::chrono::milliseconds bound) {
+        std::unique_lock lock(mutex_);
+        const std::uint64_t upTo = posted_;
+        idle_.wait_for(lock, bound, [&] { return done_ >= upTo; });
+    }
+
+private:
+    void run() {
+        std::unique_lock lock(mutex_);
+        for (;;) {
+            wake_.wait(lock, [this] { return !jobs_.empty(); });
+            const std::function<void()> job = std::move(jobs_.front());
+            jobs_.pop_front();
+            lock.unlock();
+            job();
+            lock.lock();
+            ++done_;
+            idle_.notify_all();
+        }
+    }
+
+    std::mutex mutex_;
+    std::condition_variable wake_, idle_;
+    std::deque<std::function<void()>> jobs_;
+    std::uint64_t posted_ = 0, done_ = 0;
+    bool started_ = false;
+};
+
+AudioThread& audioThread() {
+    static AudioThread* const thread = new AudioThread; // outlives the static objects
+    return *thread;
+}
+
+// The audio thread's own. Devices no player plays on any more (a player's at its end, one
+// whose output went away, one of another format), silent. Closing one joins its audio thread,
+// so they are left to the end of the process, which closes them without a wait; a later player
+// (tests make many) closes them first, and past a handful the oldest is closed at once.
+std::vector<SDL_AudioDeviceID>& retired = *new std::vector<SDL_AudioDeviceID>;
 constexpr std::size_t maxRetired = 4; // SDL 2.26 opens at most 16 devices
 int audioKeptStarted = 0; // SDL audio starts of ended players, kept for their retired devices
 
@@ -179,10 +233,79 @@ void closeRetired() {
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool earlierPlayers = false; // the GUI thread's: a player of this process has ended
+
+/// An open that found no device, in plain words.
+MediaError openFailure(bool started, bool anyOutput, const std::string& file,
+                       const std::string& reason) {
+    if (!started)
+        //: %1: SDL's reason, in its own words
+        return MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                            "No audio device could be opened for the sound: %1"),
+                          {reason});
+    // No sound server answered and no sound card is there: SDL has nothing to list.
+    // What plays sound on this platform.
+    if (!anyOutput)
+#ifdef _WIN32
+        //: %1: the file's name; %2: SDL's reason, in its own words
+        return MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                            "No sound output was found, so the sound \"%1\" "
+                                            "cannot be played: the bounce sound needs a "
+                                            "playback device (speakers or headphones) enabled "
+                                            "in the Windows sound settings. The reason given: "
+                                            "%2"),
+                          {file, reason});
+#else
+        //: %1: the file's name; %2: SDL's reason, in its own words
+        return MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                            "No sound output was found, so the sound \"%1\" "
+                                            "cannot be played: the bounce sound needs a "
+                                            "running sound server (such as PulseAudio or "
+                                            "PipeWire) or a sound card. The reason given: %2"),
+                          {file, reason});
+#endif
+    //: %1: the file's name; %2: SDL's reason, in its own words
+    return MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                        "No audio device could be opened for the sound "
+                                        "\"%1\": %2"),
+                      {file, reason});
+}
+
+Message noAnswer(const std::string& file) {
+    //: %1: the file's name; %2: how long the program waited [ms]
+    return {"vimbrel::Sound",
+            QT_TRANSLATE_NOOP("vimbrel::Sound",
+                              "No audio device could be opened for the sound \"%1\": the sound "
+                              "output gave no answer within %2 ms, so the bounces are silent "
+                              "until it answers"),
+            {file, std::to_string(MediaPlayer::answerBoundMs)}};
+}
+
 } // namespace
 
-MediaPlayer::MediaPlayer() {
-    closeRetired();
+struct MediaPlayer::Link {
+    std::mutex mutex;
+    std::condition_variable answered;
+    std::function<void()> onAnswer; // guarded by the mutex
+    bool audioStarted = false;      // the audio thread's: this player started SDL's audio
+};
+
+/// Guarded by the link's mutex.
+struct MediaPlayer::Answer {
+    bool done = false;
+    bool abandoned = false; // the player wants it no more: the thread retires what it opens
+    bool started = false;   // SDL's audio started
+    bool anyOutput = false; // SDL listed an output
+    SDL_AudioDeviceID device = 0;
+    std::string reason; // why there is none, in SDL's words
+};
+
+MediaPlayer::MediaPlayer() : link_(std::make_shared<Link>()) {
+    // A player after another (tests make many) starts SDL's audio afresh, with the environment
+    // as it is now; it waits here for what the earlier ones left, not at its open.
+    if (!earlierPlayers) return;
+    audioThread().post(closeRetired);
+    audioThread().drain(std::chrono::seconds(10));
 }
 
 void MediaPlayer::FreeWav::operator()(std::uint8_t* samples) const {
@@ -191,29 +314,23 @@ void MediaPlayer::FreeWav::operator()(std::uint8_t* samples) const {
 
 MediaPlayer::~MediaPlayer() {
     close();
-    if (device_ != 0) retire(device_);
-    if (!audioStarted_) return;
-    if (retired.empty())
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    else
-        ++audioKeptStarted;
+    {
+        const std::lock_guard lock(link_->mutex);
+        link_->onAnswer = nullptr;
+    }
+    abandonOpen();
+    retireDevice();
+    audioThread().post([link = link_] {
+        if (!link->audioStarted) return;
+        if (retired.empty())
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        else
+            ++audioKeptStarted;
+    });
+    earlierPlayers = true;
 }
 
-void MediaPlayer::ensureAudio() {
-    if (audioStarted_) return;
-    // Without this hint SDL takes over SIGINT and SIGTERM from the program.
-    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    SDL_SetHint(SDL_HINT_APP_NAME, programName);
-    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, programName);
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
-        //: %1: SDL's reason, in its own words
-        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
-                                           "No audio device could be opened for the sound: %1"),
-                         {SDL_GetError()});
-    audioStarted_ = true;
-}
-
-bool MediaPlayer::openDevice() {
+std::shared_ptr<MediaPlayer::Answer> MediaPlayer::startOpen() {
     // The device takes the wave's own format, so it plays at its own pitch and speed;
     // 512-sample buffers keep the end of a play close to the end of the sound.
     SDL_AudioSpec want{};
@@ -221,22 +338,92 @@ bool MediaPlayer::openDevice() {
     want.format = format_;
     want.channels = channels_;
     want.samples = 512;
-    device_ = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
-    return device_ != 0;
+    auto answer = std::make_shared<Answer>();
+    audioThread().post([link = link_, answer, want]() mutable {
+        Answer found;
+        if (!link->audioStarted) link->audioStarted = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
+        found.started = link->audioStarted;
+        if (found.started) found.device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
+        if (found.device == 0) {
+            found.reason = SDL_GetError();
+            found.anyOutput = found.started && SDL_GetNumAudioDevices(0) > 0;
+        }
+        SDL_AudioDeviceID unwanted = 0;
+        {
+            const std::lock_guard lock(link->mutex);
+            found.abandoned = answer->abandoned;
+            if (found.abandoned) std::swap(unwanted, found.device);
+            found.done = true;
+            *answer = std::move(found);
+            link->answered.notify_all();
+            if (link->onAnswer) link->onAnswer();
+        }
+        if (unwanted != 0) retire(unwanted);
+    });
+    return answer;
+}
+
+std::shared_ptr<MediaPlayer::Answer> MediaPlayer::takeAnswer() {
+    if (!pending_) return nullptr;
+    {
+        const std::lock_guard lock(link_->mutex);
+        if (!pending_->done) return nullptr;
+    }
+    std::shared_ptr<Answer> answer = std::move(pending_);
+    pending_.reset();
+    device_ = answer->device;
+    if (device_ != 0 && said_) {
+        mended_ = std::move(said_);
+        said_.reset();
+    }
+    return answer;
+}
+
+void MediaPlayer::abandonOpen() {
+    if (!pending_) return;
+    SDL_AudioDeviceID opened = 0;
+    {
+        const std::lock_guard lock(link_->mutex);
+        pending_->abandoned = true;
+        if (pending_->done) opened = pending_->device;
+    }
+    pending_.reset();
+    if (opened != 0) audioThread().post([opened] { retire(opened); });
 }
 
 void MediaPlayer::retireDevice() {
     if (device_ == 0) return;
-    retire(device_);
+    SDL_ClearQueuedAudio(device_); // silent at once
+    audioThread().post([device = device_] { retire(device); });
     device_ = 0;
 }
+
+namespace {
+/// Whether the open under way answers within the bound.
+bool answersInTime(std::mutex& mutex, std::condition_variable& answered, const bool& done) {
+    std::unique_lock lock(mutex);
+    return answered.wait_for(lock, std::chrono::milliseconds(MediaPlayer::answerBoundMs),
+                             [&] { return done; });
+}
+
+void nameTheProgram() {
+    static const bool named = [] {
+        // Without this hint SDL takes over SIGINT and SIGTERM from the program.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        SDL_SetHint(SDL_HINT_APP_NAME, programName);
+        SDL_SetHint(SDL_HINT_AUDIO_DEVICE_STREAM_NAME, programName);
+        return true;
+    }();
+    (void)named;
+}
+} // namespace
 
 void MediaPlayer::open() {
     close();
     const std::string path = locate(fileName_, fallbackFolder_);
     checkIsFile(path);
     const std::vector<char> bytes = readWave(path);
-    ensureAudio();
+    nameTheProgram(); // here, as the audio thread reads the hints
 
     SDL_AudioSpec wave{};
     Uint8* loaded = nullptr;
@@ -270,63 +457,57 @@ void MediaPlayer::open() {
 
     // Another format needs another device (a user may replace the file between runs); a
     // device whose output went away is of no more use.
-    if (wave.freq != rate_ || wave.format != format_ || wave.channels != channels_ ||
-        (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED))
+    takeAnswer();
+    const bool otherFormat =
+        wave.freq != rate_ || wave.format != format_ || wave.channels != channels_;
+    if (otherFormat) abandonOpen();
+    if (otherFormat || (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED))
         retireDevice();
     rate_ = wave.freq;
     format_ = wave.format;
     channels_ = wave.channels;
-    if (device_ == 0 && !openDevice()) {
-        const std::string reason = SDL_GetError();
-        // No sound server answered and no sound card is there: SDL has nothing to list.
-        // What plays sound on this platform.
-        if (SDL_GetNumAudioDevices(0) <= 0)
-#ifdef _WIN32
-            //: %1: the file's name; %2: SDL's reason, in its own words
-            throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
-                                               "No sound output was found, so the sound \"%1\" "
-                                               "cannot be played: the bounce sound needs a "
-                                               "playback device (speakers or headphones) enabled "
-                                               "in the Windows sound settings. The reason given: "
-                                               "%2"),
-                             {fileName_, reason});
-#else
-            //: %1: the file's name; %2: SDL's reason, in its own words
-            throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
-                                               "No sound output was found, so the sound \"%1\" "
-                                               "cannot be played: the bounce sound needs a "
-                                               "running sound server (such as PulseAudio or "
-                                               "PipeWire) or a sound card. The reason given: %2"),
-                             {fileName_, reason});
-#endif
-        //: %1: the file's name; %2: SDL's reason, in its own words
-        throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
-                                           "No audio device could be opened for the sound "
-                                           "\"%1\": %2"),
-                         {fileName_, reason});
+    if (device_ == 0) {
+        if (!pending_) pending_ = startOpen();
+        if (!answersInTime(link_->mutex, link_->answered, pending_->done)) {
+            // Counts as failed, but the sound is kept for when the output answers.
+            samples_ = std::move(samples);
+            length_ = length;
+            said_ = noAnswer(fileName_);
+            throw MediaError(*said_);
+        }
+        const std::shared_ptr<Answer> answer = takeAnswer();
+        if (device_ == 0)
+            throw openFailure(answer->started, answer->anyOutput, fileName_, answer->reason);
     }
     samples_ = std::move(samples);
     length_ = length;
-    lossReported_ = false;
 }
 
 void MediaPlayer::play() {
     if (samples_ == nullptr)
         //: A bounce with no sound open (the sound file failed at Go)
         throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound", "No MCI device open"));
+    takeAnswer();
     // A sound server that ended takes its streams with it; SDL then reports the device stopped.
     if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) retireDevice();
     if (device_ == 0) {
-        if (!openDevice()) {
-            if (lossReported_) return; // said once; the bounces are silent until it is back
-            lossReported_ = true;
-            //: %1: SDL's reason, in its own words
-            throw MediaError(QT_TRANSLATE_NOOP("vimbrel::Sound",
-                                               "The sound output went away, so the bounce sound "
-                                               "is silent until it comes back (%1)"),
-                             {SDL_GetError()});
+        if (pending_) return; // silent until the open under way answers
+        pending_ = startOpen();
+        const bool answered = answersInTime(link_->mutex, link_->answered, pending_->done);
+        const std::shared_ptr<Answer> answer = takeAnswer();
+        if (device_ == 0) {
+            if (said_) return; // said once; the bounces are silent until it is back
+            if (answered)
+                //: %1: SDL's reason, in its own words
+                said_ = Message{"vimbrel::Sound",
+                                QT_TRANSLATE_NOOP("vimbrel::Sound",
+                                                  "The sound output went away, so the bounce "
+                                                  "sound is silent until it comes back (%1)"),
+                                {answer->reason}};
+            else
+                said_ = noAnswer(fileName_);
+            throw MediaError(*said_);
         }
-        lossReported_ = false;
     }
     if (SDL_GetQueuedAudioSize(device_) > 0) return; // still playing
     if (SDL_QueueAudio(device_, samples_.get(), length_) != 0)
@@ -341,6 +522,16 @@ void MediaPlayer::close() {
     if (device_ != 0) SDL_ClearQueuedAudio(device_); // the sound ends; the device stays
     samples_.reset();
     length_ = 0;
+}
+
+std::optional<Message> MediaPlayer::takeMended() {
+    takeAnswer();
+    return std::exchange(mended_, std::nullopt);
+}
+
+void MediaPlayer::setOnAnswer(std::function<void()> onAnswer) {
+    const std::lock_guard lock(link_->mutex);
+    link_->onAnswer = std::move(onAnswer);
 }
 
 } // namespace vimbrel

@@ -2,7 +2,9 @@
 #include "core/Message.h"
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -15,19 +17,25 @@ class MediaError : public WordedError {
 public:
     explicit MediaError(const char* text, std::vector<std::string> args = {}, int count = -1)
         : WordedError(Message{"vimbrel::Sound", text, std::move(args), count}) {}
+    explicit MediaError(Message m) : WordedError(std::move(m)) {}
 };
 
 /// The control window's invisible wave player, over SDL's audio subsystem (never its video).
 /// A wave file is outside input: anything that is not a sound the player can play gives the
 /// open error, never a crash.
 ///
-/// SDL 2.26 closes a device by joining its audio thread, which with PulseAudio waits up to 2 s
-/// when the device is new, and two buffers otherwise. So the player never closes a device on
-/// the caller's thread: it opens one and keeps it, open and close only change and empty its
+/// Starting SDL's audio and opening a device wait as long as the sound output does not answer
+/// (a sound server that hangs), and SDL 2.26 closes a device by joining its audio thread,
+/// which with PulseAudio waits up to 2 s when the device is new. So the player makes those
+/// calls on a thread of its own and never waits for a close, and for an open at most
+/// answerBoundMs. It keeps the device it opened: open and close only change and empty its
 /// queue; a file of another format, or a sound output that went away, gets a new device, and
 /// the end of the process closes them.
 class MediaPlayer {
 public:
+    /// How long an open waits for the sound output to answer [ms].
+    static constexpr int answerBoundMs = 50;
+
     MediaPlayer();  ///< closes the devices former players of this process left open
     ~MediaPlayer(); ///< silences its device and leaves it to the end of the process
     MediaPlayer(const MediaPlayer&) = delete;
@@ -40,7 +48,9 @@ public:
     void setFallbackFolder(const std::string& folder) { fallbackFolder_ = folder; }
 
     /// Reads the file and makes it the open sound, ending what an earlier open played; returns
-    /// when the device is ready. Throws MediaError and leaves nothing open on failure.
+    /// when the device is ready. Throws MediaError and leaves nothing open on failure. When
+    /// the sound output gives no answer within answerBoundMs the open throws that, but keeps
+    /// the sound: its plays are silent until the output answers, and then sound.
     void open();
     /// Starts the sound and returns at once. A play still under way goes on; one that has
     /// reached its end starts again from the beginning. Throws "No MCI device open" when
@@ -51,15 +61,29 @@ public:
     void close();
     bool isOpen() const { return samples_ != nullptr; }
 
+    /// What the player said of a missing sound output (one that went away or gave no answer),
+    /// once a device of it is open again; each such message once, then nothing.
+    std::optional<Message> takeMended();
+    /// Runs on the player's thread whenever an open has answered, so that the caller can ask
+    /// takeMended() on its own thread at once rather than at the next play or open.
+    void setOnAnswer(std::function<void()> onAnswer);
+
 private:
-    void ensureAudio();
-    bool openDevice();
+    struct Link;   // what the player shares with its thread
+    struct Answer; // an open on that thread, and what it found
+
+    std::shared_ptr<Answer> startOpen();
+    std::shared_ptr<Answer> takeAnswer();
     void retireDevice();
+    void abandonOpen();
 
     std::string fileName_;
     std::string fallbackFolder_;
-    std::uint32_t device_ = 0; // SDL_AudioDeviceID; 0 is none
-    // The device's format: frequency [Hz], SDL_AudioFormat, channels.
+    std::shared_ptr<Link> link_;
+    std::uint32_t device_ = 0;        // SDL_AudioDeviceID; 0 is none
+    std::shared_ptr<Answer> pending_; // an open not yet taken in; null when none
+    // The format of the device, or of the open under way: frequency [Hz], SDL_AudioFormat,
+    // channels.
     int rate_ = 0;
     std::uint16_t format_ = 0;
     std::uint8_t channels_ = 0;
@@ -68,8 +92,8 @@ private:
     };
     std::unique_ptr<std::uint8_t, FreeWav> samples_; // the open sound; null when none is open
     std::uint32_t length_ = 0;                       // [bytes]
-    bool audioStarted_ = false;
-    bool lossReported_ = false; // the output went away and its play has said so
+    std::optional<Message> said_;   // what was said of a missing output, until it is back
+    std::optional<Message> mended_; // what was said of it, once it is back, until taken
 };
 
 } // namespace vimbrel

@@ -17,7 +17,14 @@
 #include <thread>
 #include <vector>
 #ifndef _WIN32
+#include <atomic>
+#include <csignal>
+#include <fcntl.h>
+#include <mutex>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #endif
 
 using vimbrel::MediaError;
@@ -54,6 +61,21 @@ bool waitFor(Done done, std::chrono::milliseconds bound = std::chrono::seconds(1
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return true;
+}
+
+/// Plays, as bounces do, until a play says something; what it said, or nothing within the
+/// bound.
+std::string playUntilSaid(MediaPlayer& p) {
+    std::string said;
+    waitFor([&] {
+        try {
+            p.play();
+        } catch (const MediaError& e) {
+            said = e.what();
+        }
+        return !said.empty();
+    });
+    return said;
 }
 
 /// Audio goes to a file through SDL's disk driver, so a test can see what was played.
@@ -280,15 +302,8 @@ TEST_F(Player, SoundComesBackAfterTheOutputWentAway) {
     p.play();
     // Gone: the next device's file cannot be made either, so a play finds no output.
     to.emplace("SDL_DISKAUDIOFILE", (dir / "no-such-folder" / "played.raw").string());
-    std::string said;
-    ASSERT_TRUE(waitFor([&] {
-        try {
-            p.play();
-        } catch (const MediaError& e) {
-            said = e.what();
-        }
-        return !said.empty();
-    })) << "the lost output was never noticed";
+    const std::string said = playUntilSaid(p);
+    ASSERT_FALSE(said.empty()) << "the lost output was never noticed";
     EXPECT_EQ(said.rfind("The sound output went away, so the bounce sound is silent until it "
                          "comes back (",
                          0),
@@ -300,6 +315,182 @@ TEST_F(Player, SoundComesBackAfterTheOutputWentAway) {
     EXPECT_NO_THROW(p.play());
     EXPECT_TRUE(heard(data)) << "the bounce sounds again";
 }
+
+#ifndef _WIN32
+namespace {
+
+/// Reads what reaches a named pipe, while it lives, without blocking: the disk driver's device
+/// on that pipe then has an output that answers; before, its open waits, as on a sound server
+/// that hangs; after, its writes fail, as on a sound server that went away.
+class PipeReader {
+public:
+    explicit PipeReader(const fs::path& pipe)
+        : fd_(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK)), thread_([this] { read(); }) {}
+    ~PipeReader() {
+        stop_ = true;
+        thread_.join();
+        ::close(fd_);
+    }
+    PipeReader(const PipeReader&) = delete;
+    PipeReader& operator=(const PipeReader&) = delete;
+
+    bool heard(const Bytes& data) {
+        const std::lock_guard lock(mutex_);
+        return count(got_, data) >= 1;
+    }
+
+private:
+    void read() {
+        while (!stop_) {
+            char buffer[4096];
+            const ssize_t n = ::read(fd_, buffer, sizeof buffer);
+            if (n > 0) {
+                const std::lock_guard lock(mutex_);
+                got_.insert(got_.end(), buffer, buffer + n);
+            } else {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        }
+    }
+
+    int fd_;
+    std::atomic<bool> stop_{false};
+    std::mutex mutex_;
+    Bytes got_;
+    std::thread thread_;
+};
+
+/// A write into a pipe nobody reads fails instead of ending the process.
+class IgnoredBrokenPipes {
+public:
+    IgnoredBrokenPipes() : previous_(std::signal(SIGPIPE, SIG_IGN)) {}
+    ~IgnoredBrokenPipes() { std::signal(SIGPIPE, previous_); }
+    IgnoredBrokenPipes(const IgnoredBrokenPipes&) = delete;
+    IgnoredBrokenPipes& operator=(const IgnoredBrokenPipes&) = delete;
+
+private:
+    void (*previous_)(int);
+};
+
+std::string noAnswer(const std::string& file) {
+    return "No audio device could be opened for the sound \"" + file +
+           "\": the sound output gave no answer within 50 ms, so the bounces are silent until "
+           "it answers";
+}
+
+} // namespace
+
+// An output that does not answer the open (a sound server that hangs): the open counts as
+// failed and says so, the plays are silent, and once the output answers, even between two
+// plays, what was said is mended and the sound plays.
+TEST_F(Player, AnOutputThatDoesNotAnswerCountsAsFailedUntilItDoes) {
+    const IgnoredBrokenPipes pipes;
+    const Bytes data = tone(22050, 1, 16, 0.1);
+    const fs::path pipe = dir / "pipe.raw";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const ScopedEnv to("SDL_DISKAUDIOFILE", pipe.string());
+    std::optional<PipeReader> reader;
+    {
+        MediaPlayer p;
+        std::atomic<int> answers{0};
+        p.setOnAnswer([&answers] { ++answers; });
+        const std::string file = wave(waveFile(22050, 1, 16, data));
+        p.setFileName(file);
+        std::string said;
+        try {
+            p.open();
+            ADD_FAILURE() << "opened";
+        } catch (const MediaError& e) {
+            said = e.what();
+        }
+        EXPECT_EQ(said, noAnswer(file));
+        EXPECT_TRUE(p.isOpen()) << "the sound is kept for when the output answers";
+        EXPECT_NO_THROW(p.play()) << "silent, and not said again";
+        EXPECT_FALSE(p.takeMended());
+
+        reader.emplace(pipe);
+        ASSERT_TRUE(waitFor([&] { return answers > 0; })) << "the late answer is told";
+        const std::optional<vimbrel::Message> mended = p.takeMended();
+        ASSERT_TRUE(mended) << "mended without a play";
+        EXPECT_EQ(english(*mended), said);
+        EXPECT_FALSE(p.takeMended()) << "once";
+        EXPECT_TRUE(waitFor([&] {
+            p.play();
+            return reader->heard(data);
+        })) << "the sound plays once the output answers";
+    }
+    const MediaPlayer next; // closes the first one's device while the pipe is still read
+}
+
+// Every loss of the output is said, the second after the sound came back too, and each is
+// mended once the sound is back.
+TEST_F(Player, EveryLossOfTheOutputIsSaidEvenAfterItCameBack) {
+    const IgnoredBrokenPipes pipes;
+    const Bytes data = tone(22050, 1, 16, 0.1);
+    const fs::path pipe = dir / "pipe.raw";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    std::optional<ScopedEnv> to;
+    std::optional<PipeReader> reader;
+    {
+        MediaPlayer p;
+        p.setFileName(wave(waveFile(22050, 1, 16, data)));
+        to.emplace("SDL_DISKAUDIOFILE", "/dev/full"); // its first write fails
+        p.open();
+        p.play();
+        for (int loss = 1; loss <= 2; ++loss) {
+            SCOPED_TRACE(loss);
+            to.emplace("SDL_DISKAUDIOFILE", (dir / "no-such-folder" / "played.raw").string());
+            reader.reset(); // the pipe's next write fails
+            const std::string said = playUntilSaid(p);
+            ASSERT_FALSE(said.empty()) << "the lost output was never noticed";
+            EXPECT_EQ(said.rfind("The sound output went away", 0), 0u) << said;
+            EXPECT_NO_THROW(p.play()) << "said once";
+            EXPECT_FALSE(p.takeMended()) << "not back yet";
+
+            reader.emplace(pipe);
+            to.emplace("SDL_DISKAUDIOFILE", pipe.string());
+            EXPECT_TRUE(waitFor([&] {
+                p.play();
+                return reader->heard(data);
+            })) << "the bounce sounds again";
+            const std::optional<vimbrel::Message> mended = p.takeMended();
+            ASSERT_TRUE(mended);
+            EXPECT_EQ(english(*mended), said);
+        }
+    }
+    const MediaPlayer next; // closes the first one's devices while the pipe is still read
+}
+
+// The process ends at once while the output has not answered an open, its thread still
+// waiting on it: a child process of the test's own opens on a pipe nobody reads, and exits.
+TEST_F(Player, TheProcessEndsWhileAnOpenWaitsOnTheOutput) {
+    if (const char* stuck = std::getenv("VIMBREL_STUCK_OUTPUT")) {
+        const ScopedEnv to("SDL_DISKAUDIOFILE", stuck);
+        MediaPlayer p;
+        p.setFileName(wave(waveFile(22050, 1, 16, tone(22050, 1, 16, 0.05))));
+        try {
+            p.open();
+        } catch (const MediaError&) {
+        }
+        return; // and the process ends
+    }
+    const fs::path pipe = dir / "pipe.raw";
+    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+    const ScopedEnv child("VIMBREL_STUCK_OUTPUT", pipe.string());
+    const std::string filter = "--gtest_filter=Player.TheProcessEndsWhileAnOpenWaitsOnTheOutput";
+    char* argv[] = {const_cast<char*>("sound_tests"), const_cast<char*>(filter.c_str()), nullptr};
+    pid_t pid = 0;
+    ASSERT_EQ(posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, environ), 0);
+    int status = 0;
+    const bool ended = waitFor([&] { return waitpid(pid, &status, WNOHANG) == pid; });
+    if (!ended) {
+        kill(pid, SIGKILL);
+        waitpid(pid, &status, 0);
+    }
+    EXPECT_TRUE(ended) << "the process waited on the open";
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+#endif
 
 TEST_F(Player, CloseWithoutADeviceDoesNothing) {
     MediaPlayer p;
