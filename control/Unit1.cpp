@@ -238,6 +238,17 @@ void TForm1::loadDesign() {
     MediaPlayer1.setFallbackFolder(
         (QCoreApplication::applicationDirPath() + QStringLiteral("/" VIMBREL_DATA_FROM_BIN))
             .toStdString());
+    // The box that said the sound output was missing goes once the sound is back, whenever the
+    // output answers: at a bounce, at a Go, or between them.
+    MediaPlayer1.setOnAnswer([this] {
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                if (const auto said = MediaPlayer1.takeMended())
+                    withdrawErrorBox(translated(*said));
+            },
+            Qt::QueuedConnection);
+    });
 
     //: Check box: a sound at each bounce; 65 px with its box
     SoundCheckBox = new QCheckBox(tr("Sound"), p);

@@ -14,6 +14,8 @@ namespace vimbrel {
 /// keeps the timer's ticks coming. While a box with the same message is open or about to
 /// open, no second one is shown.
 void showErrorBox(const QString& message);
+/// Closes the box with that message, or keeps it from opening: what it said holds no more.
+void withdrawErrorBox(const QString& message);
 
 /// Runs one handler; an error that escapes it is shown in the error box. Every event reaches
 /// its handler through here, so the toolkit never sees an exception.
