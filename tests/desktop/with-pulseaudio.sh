@@ -3,8 +3,9 @@
 # sink; "null.monitor" records what reaches it. SDL is left to choose its audio driver, as on
 # a desktop.
 #   with-pulseaudio.sh COMMAND [ARGS...]
-# The command may take the server away and bring it back, as a crash and a restart would:
-#   "$VIMBREL_SOUND_SERVER" kill | start
+# The command may take the server away and bring it back, as a crash and a restart would, or
+# hold it still, as a hung session does (it goes on by itself after SECONDS, or at "cont"):
+#   "$VIMBREL_SOUND_SERVER" kill | start | stop SECONDS | cont
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 gone() { ! pactl info >/dev/null 2>&1; }
@@ -22,22 +23,37 @@ start_server() {
     return 1
 }
 
-if [ -n "${VIMBREL_SOUND_DIR:-}" ] && { [ "${1:-}" = kill ] || [ "${1:-}" = start ]; }; then
+if [ -n "${VIMBREL_SOUND_DIR:-}" ] && [[ "${1:-}" =~ ^(kill|start|stop|cont)$ ]]; then
     dir=$VIMBREL_SOUND_DIR
-    if [ "$1" = start ]; then
-        start_server
-    else
+    case "$1" in
+    start) start_server ;;
+    kill)
         kill -9 "$(cat "$dir/server.pid")"
         # Gone once it no longer answers (the wrapper reaps it only at the end).
         vimbrel_wait 5 gone
-    fi
+        ;;
+    stop)
+        pid=$(cat "$dir/server.pid")
+        kill -STOP "$pid"
+        # Goes on by itself even when the caller cannot say "cont" (its thread waits on it).
+        (sleep "$2" && kill -CONT "$pid") </dev/null >/dev/null 2>&1 &
+        echo $! >"$dir/resume.pid"
+        ;;
+    cont)
+        # An earlier stop's own end must not end a later one.
+        if [ -s "$dir/resume.pid" ]; then kill "$(cat "$dir/resume.pid")" 2>/dev/null || true; fi
+        kill -CONT "$(cat "$dir/server.pid")"
+        ;;
+    esac
     exit
 fi
 
 vimbrel_private_folder
 dir=$vimbrel_tmp
 stop_servers() {
-    if [ -s "$dir/server.pid" ]; then vimbrel_stop "$(cat "$dir/server.pid")"; fi
+    [ -s "$dir/server.pid" ] || return 0
+    kill -CONT "$(cat "$dir/server.pid")" 2>/dev/null || true # a stopped one cannot end
+    vimbrel_stop "$(cat "$dir/server.pid")"
 }
 
 export PULSE_SERVER="unix:$dir/native"

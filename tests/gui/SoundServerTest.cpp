@@ -1,12 +1,17 @@
 // The bounce sound through a real sound server (with-pulseaudio.sh): runs with Sound ticked,
 // recorded from the server's null sink. SDL chooses its driver as on a desktop.
 #include "GuiFixture.h"
+#include "support/Guards.h"
 #include "support/StallMeter.h"
+#include "support/Waves.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <cstdint>
 #include <cstring>
+#include <fstream>
 
 using namespace vimbrel;
 using namespace vimbrel::test;
@@ -107,9 +112,77 @@ bool heardAt(const QList<Burst>& bursts, qint64 bounce) {
     return false;
 }
 
-/// Runs a command of the sound server wrapper: "kill" (as a crash would) or "start".
+/// Runs a command of the sound server wrapper: "kill" (as a crash would), "start", "stop
+/// SECONDS" (as a hung session would) or "cont".
+bool soundServer(const QStringList& command) {
+    return QProcess::execute(qEnvironmentVariable("VIMBREL_SOUND_SERVER"), command) == 0;
+}
 bool soundServer(const QString& command) {
-    return QProcess::execute(qEnvironmentVariable("VIMBREL_SOUND_SERVER"), {command}) == 0;
+    return soundServer(QStringList{command});
+}
+
+/// Whether the sound server is held still now, as the system has its state.
+bool serverHangs() {
+    QFile pid(qEnvironmentVariable("VIMBREL_SOUND_DIR") + QStringLiteral("/server.pid"));
+    if (!pid.open(QIODevice::ReadOnly)) return false;
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(QString::fromLatin1(pid.readAll().trimmed())));
+    if (!stat.open(QIODevice::ReadOnly)) return false;
+    // "pid (name) state ...": the state follows the name's closing parenthesis.
+    const QByteArray line = stat.readAll();
+    return line.mid(line.lastIndexOf(')') + 2, 1) == "T";
+}
+
+/// Holds the sound server still while the guard lives. It goes on by itself after `seconds`,
+/// so a program that waits on it cannot hold the test up for ever.
+class ServerHang {
+public:
+    explicit ServerHang(int seconds) {
+        held = soundServer({QStringLiteral("stop"), QString::number(seconds)}) &&
+               QTest::qWaitFor(serverHangs, 2000);
+    }
+    ~ServerHang() { release(); }
+    void release() { soundServer(QStringLiteral("cont")); }
+    bool held = false;
+};
+
+/// A sound server that answers again when the guard goes, whatever the test did to it.
+struct ServerBack {
+    ~ServerBack() {
+        soundServer(QStringLiteral("cont"));
+        QProcess pactl;
+        pactl.start(QStringLiteral("pactl"), {QStringLiteral("info")});
+        if (!pactl.waitForFinished(5000) || pactl.exitCode() != 0)
+            soundServer(QStringLiteral("start"));
+    }
+};
+
+const QString noAnswer = QStringLiteral(
+    "No audio device could be opened for the sound \"bounce.wav\": the sound output gave no "
+    "answer within 50 ms, so the bounces are silent until it answers.");
+const QString lost = QStringLiteral("The sound output went away");
+
+/// A bounce sound of the given format as "bounce.wav" in a folder of the test's own, which is
+/// the working folder while the guard lives.
+class OwnBounce {
+public:
+    OwnBounce() : here(folder.path().toStdString()) {}
+    void write(int hz, int channels, int bits) {
+        const Bytes wave = waveFile(hz, channels, bits, tone(hz, channels, bits, 0.1));
+        std::ofstream(folder.filePath(QStringLiteral("bounce.wav")).toStdString(), std::ios::binary)
+            .write(wave.data(), std::streamsize(wave.size()));
+    }
+
+private:
+    QTemporaryDir folder;
+    ScopedWorkingFolder here;
+};
+
+/// How long a click takes to be handled [ms].
+double clickMs(QWidget* w) {
+    QElapsedTimer clock;
+    clock.start();
+    QTest::mouseClick(w, Qt::LeftButton);
+    return double(clock.nsecsElapsed()) / 1e6;
 }
 
 } // namespace
@@ -243,6 +316,127 @@ private slots:
         QVERIFY2(streams.contains(QLatin1String("media.name = \"Vimbrel\"")), qPrintable(streams));
     }
 
+    // A server that hangs at the first Go, or at the Go that needs a device for a wave of
+    // another format: the Go answers, the open counts as failed and says so while the server
+    // still hangs, Stop and another Go are handled, and once the server answers the box goes
+    // by itself and the bounces sound.
+    void theWindowsAnswerWhileTheServerHangs_data() {
+        QTest::addColumn<bool>("formatChange");
+        QTest::newRow("first Go") << false;
+        QTest::newRow("Go after a change of format") << true;
+    }
+    void theWindowsAnswerWhileTheServerHangs() {
+        QFETCH(bool, formatChange);
+        const ServerBack back;
+        OwnBounce bounce;
+        bounce.write(22050, 1, 16);
+        controls().SoundCheckBox->setChecked(true);
+        if (formatChange) {
+            QTest::mouseClick(controls().Button1, Qt::LeftButton); // Go, the server answering
+            QVERIFY(controls().MediaPlayer1.isOpen());
+            QTest::mouseClick(controls().Button1, Qt::LeftButton); // Stop
+            QVERIFY(!running());
+            bounce.write(11025, 2, 8);
+        }
+        Recording recording;
+        QVERIFY(recording.start());
+        Bounces bounces(recording);
+        ServerHang hang(10);
+        QVERIFY(hang.held);
+        QList<bool> hungAtBox;
+        bool upUnderABounce = false, wentByItself = false;
+        // The user dismisses the first box; the second stays up while the run goes on.
+        BoxWatcher boxes([&](QMessageBox* box) {
+            hungAtBox.append(serverHangs());
+            if (hungAtBox.size() < 2) return;
+            const qsizetype before = bounces.at.size(); // the recording stands still meanwhile
+            upUnderABounce = QTest::qWaitFor([&] { return bounces.at.size() > before; }, 5000) &&
+                             box->isVisible();
+            hang.release();
+            wentByItself = QTest::qWaitFor([box] { return !box->isVisible(); }, 5000);
+        });
+
+        StallMeter meter;
+        const double go = clickMs(controls().Button1);
+        QVERIFY(running());
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
+        qInfo("Go while the server hangs: handled in %.1f ms, longest stall to its box %.1f ms", go,
+              meter.longestMs());
+        QCOMPARE(boxes.texts[0], noAnswer);
+        QVERIFY2(hungAtBox[0], "the box came once the server answered");
+
+        meter.restart();
+        const double stop = clickMs(controls().Button1);
+        qInfo("Stop while the server hangs: handled in %.1f ms, longest stall %.1f ms", stop,
+              meter.longestMs());
+        QVERIFY(!running());
+        QVERIFY2(serverHangs(), "Stop was handled once the server answered");
+
+        meter.restart();
+        const double again = clickMs(controls().Button1);
+        qInfo("Go again while the server hangs: handled in %.1f ms", again);
+        QVERIFY(running());
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 10000);
+        QCOMPARE(boxes.texts[1], noAnswer);
+        QVERIFY(hungAtBox[1]);
+        QVERIFY2(upUnderABounce, "the run goes on under the box");
+        QVERIFY2(wentByItself, "the box goes once the server answers");
+
+        QVERIFY(running());
+        const qint64 answered = recording.take();
+        const qsizetype after = bounces.at.size();
+        QVERIFY(bounces.waitPast(recording, after));
+        QVERIFY2(heardAt(burstsIn(recording.samples, answered), bounces.at[after]),
+                 "the first bounce once the server answers is heard");
+        QCOMPARE(boxes.texts.size(), 2);
+    }
+
+    // A run whose device is open goes on at its pace while the server hangs: no bounce waits
+    // for it, and nothing is said.
+    void aRunGoesOnWhileTheServerHangs() {
+        const ServerBack back;
+        BoxWatcher boxes;
+        controls().SoundCheckBox->setChecked(true);
+        controls().TrackBar1->setValue(90);
+        typeInto(controls().ComboBox2, QStringLiteral("300"));
+        QVERIFY(running());
+        QVERIFY(QTest::qWaitFor([] { return !form().runState().falling; }, 5000)); // a bounce
+        int bounceCount = 0;
+        bool wasFalling = false;
+        QObject counting;
+        controls().Timer1.onTick(&counting, [&] {
+            const bool falling = form().runState().falling;
+            if (wasFalling && !falling) ++bounceCount;
+            wasFalling = falling;
+        });
+        ServerHang hang(10);
+        QVERIFY(hang.held);
+        StallMeter meter;
+        QVERIFY(QTest::qWaitFor([&] { return bounceCount >= 2; }, 10000));
+        qInfo("two bounces while the server hangs: longest stall %.1f ms", meter.longestMs());
+        QVERIFY(serverHangs());
+        QVERIFY(running());
+        QVERIFY2(boxes.texts.isEmpty(), qPrintable(boxes.texts.join(QStringLiteral(" | "))));
+    }
+
+    // Exit while an open waits on a server that hangs: the windows go at once.
+    void exitWhileTheServerHangsEndsAtOnce() {
+        const ServerBack back;
+        OwnBounce bounce;
+        bounce.write(22050, 1, 16);
+        BoxWatcher boxes;
+        ServerHang hang(10);
+        QVERIFY(hang.held);
+        controls().SoundCheckBox->setChecked(true);
+        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
+        StallMeter meter;
+        shutDownProgram(); // what the program does once Exit has ended the message loop
+        qInfo("Exit while the server hangs: %.1f ms", meter.longestMs());
+        QVERIFY2(serverHangs(), "Exit waited until the server answered");
+        startProgram(); // for cleanup()
+    }
+
     // The server goes away during a run and comes back: the rest of the run sounds again,
     // after at most one box.
     void aLostServerComesBack() {
@@ -284,6 +478,40 @@ private slots:
         for (const QString& text : boxes.texts)
             qInfo("box: %s", qPrintable(text));
         QVERIFY2(boxes.texts.size() <= 1, qPrintable(boxes.texts.join(QStringLiteral(" | "))));
+    }
+
+    // Each loss of the server is said, the second after the sound came back too, and the box
+    // of each goes by itself once the sound is back.
+    void aSecondLossAfterTheSoundCameBackIsSaidAgain() {
+        const ServerBack back;
+        Recording recording;
+        QVERIFY(recording.start());
+        Bounces bounces(recording);
+        qint64 backAt = 0;
+        int wentByItself = 0;
+        BoxWatcher boxes([&](QMessageBox* box) {
+            if (!soundServer(QStringLiteral("start")) || !recording.start()) return;
+            backAt = recording.samples.size();
+            if (QTest::qWaitFor([box] { return !box->isVisible(); }, 10000)) ++wentByItself;
+        });
+        controls().SoundCheckBox->setChecked(true);
+        controls().TrackBar1->setValue(95); // bouncy: a run of many seconds with slow bounces
+        typeInto(controls().ComboBox2, QStringLiteral("600"));
+        QVERIFY(running());
+        QVERIFY(bounces.waitPast(recording, 0));
+        for (int loss = 1; loss <= 2; ++loss) {
+            QVERIFY(soundServer(QStringLiteral("kill")));
+            QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), loss, 10000);
+            QVERIFY2(boxes.texts.last().startsWith(lost), qPrintable(boxes.texts.last()));
+            QCOMPARE(wentByItself, loss);
+            const qsizetype after = bounces.at.size();
+            QVERIFY(bounces.waitPast(recording, after));
+            QVERIFY2(heardAt(burstsIn(recording.samples, backAt), bounces.at[after]),
+                     qPrintable(
+                         QStringLiteral("loss %1: a bounce after the restart is heard").arg(loss)));
+            QVERIFY(running());
+        }
+        QCOMPARE(boxes.texts.size(), 2);
     }
 };
 
