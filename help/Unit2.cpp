@@ -125,6 +125,7 @@ TForm2::TForm2() {
     //: Screen reader's name of the panel about the program
     Panel1->setAccessibleName(tr("About Vimbrel"));
     aboutBox = new QFrame(Panel1);
+    aboutBox->setObjectName(QStringLiteral("AboutBox"));
     aboutBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4))));
     //: About the program, three lines (%1 is the version); 740 px a line
@@ -145,14 +146,17 @@ TForm2::TForm2() {
     // panels follow it); the English design is left as it is.
     const int grown =
         std::max(makeRoom(Panel2), textWidth(aboutLabel, about) - aboutLabel->width());
-    placeOuterRect(this,
-                   QRect(26, 12, 977 + int(std::ceil(std::max(grown, 0) / designScale)), 618));
+    // Its height grows where the desktop's frame would cut the lower panel; the panels span
+    // whatever width it has.
+    placeOuterRect(this, QRect(26, 12, 977 + int(std::ceil(std::max(grown, 0) / designScale)), 618),
+                   [this] { return QSize(0, childrenRect().bottom() + 1); });
 }
 
 void TForm2::resizeEvent(QResizeEvent*) {
     // Both panels span the client area's width, whatever the frame leaves of the outer size.
     Panel2->resize(width(), Panel2->height());
-    const QRect lower = wholeDevicePixels(QRect(Panel1->pos(), QSize(width(), Panel1->height())));
+    const QRect lower =
+        wholeDevicePixels(QRect(Panel1->pos(), QSize(width(), Panel1->height())), rect());
     Panel1->setGeometry(lower);
     aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), lower.size() - QSize(4, 4))));
     aboutLabel->setGeometry(
