@@ -127,7 +127,7 @@ TForm2::TForm2() {
     aboutBox = new QFrame(Panel1);
     aboutBox->setObjectName(QStringLiteral("AboutBox"));
     aboutBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4))));
+    placeAboutBox();
     //: About the program, three lines (%1 is the version); 740 px a line
     const QString about = tr("Vimbrel %1  -  a ball bouncing in variable gravity.\n"
                              "Free software under the MIT licence.\n"
@@ -158,9 +158,16 @@ void TForm2::resizeEvent(QResizeEvent*) {
     const QRect lower =
         wholeDevicePixels(QRect(Panel1->pos(), QSize(width(), Panel1->height())), rect());
     Panel1->setGeometry(lower);
-    aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), lower.size() - QSize(4, 4))));
+    placeAboutBox();
     aboutLabel->setGeometry(
         aboutBox->rect().adjusted(design(16), design(12), -design(16), -design(12)));
+}
+
+void TForm2::placeAboutBox() {
+    // Inside the outer bevel (a pixel wide), also where whole device pixels round it outward.
+    const QRect inside = Panel1->rect().adjusted(1, 1, -1, -1);
+    aboutBox->setGeometry(
+        wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4)), inside));
 }
 
 void TForm2::Button1Click(QObject*) {
