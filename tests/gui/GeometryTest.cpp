@@ -134,6 +134,24 @@ private slots:
         QCOMPARE(clientOnScreen(p.window.get()).top(), wantTop + frameTop);
     }
 
+    // The help window, framed by a title bar taller than any the design allowed for, grows so
+    // that its lower panel stays whole.
+    void theHelpWindowGrowsWhereAFrameWouldCutItsLowerPanel() {
+        const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
+        const QMargins frame(2, qRound(60 * ratio), 2, 2);
+        QVERIFY(tellFrame(&help(), frame)); // before it first shows, as a window manager does
+        form().Help(nullptr);
+        QVERIFY(QTest::qWaitForWindowExposed(&help()));
+        const int need = int(std::ceil(lowestControlBottom(&help()) * ratio - 1e-6));
+        const QRect designed = scaledDesign(&help(), helpDesigned);
+        QVERIFY(designed.height() - frame.top() - frame.bottom() < need); // it would be cut
+        QTRY_VERIFY2(clientOnScreen(&help()).height() >= need,
+                     qPrintable(rectText(clientOnScreen(&help()))));
+        QVERIFY2(withinAPixel(outerFrame(&help()), designedOuter(&help(), helpDesigned)),
+                 qPrintable(rectText(outerFrame(&help()))));
+        QCOMPARE(clientOnScreen(&help()).height(), need); // grown by the difference, no more
+    }
+
     // A window manager may tell the frame a while after the window first shows (KWin does):
     // told within the 2 s after the first exposure, the window is put by it again.
     void aFrameToldLateIsFollowed() {
