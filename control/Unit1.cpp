@@ -16,6 +16,7 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
@@ -286,7 +287,14 @@ void TForm1::loadDesign() {
     // the window by what it moved; the English design is left as it is.
     const int grown = makeRoom(p);
     Panel1->resize(Panel1->width() + grown, Panel1->height());
-    placeOuterRect(this, QRect(88, 562, 866 + int(std::ceil(grown / designScale)), 221));
+    // Where the desktop's frame takes more of the outer size than the design's did, the
+    // window grows so that every control stays whole.
+    placeOuterRect(this, QRect(88, 562, 866 + int(std::ceil(grown / designScale)), 221), [this] {
+        layout()->activate(); // the menu bar in its place, also before the first show
+        const QWidget* area = centralWidget();
+        const QPoint reach = area->mapTo(this, area->childrenRect().bottomRight());
+        return QSize(reach.x() + 1, reach.y() + 1);
+    });
 }
 
 void TForm1::wireEvents() {

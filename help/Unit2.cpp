@@ -125,8 +125,9 @@ TForm2::TForm2() {
     //: Screen reader's name of the panel about the program
     Panel1->setAccessibleName(tr("About Vimbrel"));
     aboutBox = new QFrame(Panel1);
+    aboutBox->setObjectName(QStringLiteral("AboutBox"));
     aboutBox->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4))));
+    placeAboutBox();
     //: About the program, three lines (%1 is the version); 740 px a line
     const QString about = tr("Vimbrel %1  -  a ball bouncing in variable gravity.\n"
                              "Free software under the MIT licence.\n"
@@ -145,18 +146,28 @@ TForm2::TForm2() {
     // panels follow it); the English design is left as it is.
     const int grown =
         std::max(makeRoom(Panel2), textWidth(aboutLabel, about) - aboutLabel->width());
-    placeOuterRect(this,
-                   QRect(26, 12, 977 + int(std::ceil(std::max(grown, 0) / designScale)), 618));
+    // Its height grows where the desktop's frame would cut the lower panel; the panels span
+    // whatever width it has.
+    placeOuterRect(this, QRect(26, 12, 977 + int(std::ceil(std::max(grown, 0) / designScale)), 618),
+                   [this] { return QSize(0, childrenRect().bottom() + 1); });
 }
 
 void TForm2::resizeEvent(QResizeEvent*) {
     // Both panels span the client area's width, whatever the frame leaves of the outer size.
     Panel2->resize(width(), Panel2->height());
-    const QRect lower = wholeDevicePixels(QRect(Panel1->pos(), QSize(width(), Panel1->height())));
+    const QRect lower =
+        wholeDevicePixels(QRect(Panel1->pos(), QSize(width(), Panel1->height())), rect());
     Panel1->setGeometry(lower);
-    aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), lower.size() - QSize(4, 4))));
+    placeAboutBox();
     aboutLabel->setGeometry(
         aboutBox->rect().adjusted(design(16), design(12), -design(16), -design(12)));
+}
+
+void TForm2::placeAboutBox() {
+    // Inside the outer bevel (a pixel wide), also where whole device pixels round it outward.
+    const QRect inside = Panel1->rect().adjusted(1, 1, -1, -1);
+    aboutBox->setGeometry(
+        wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4)), inside));
 }
 
 void TForm2::Button1Click(QObject*) {

@@ -26,6 +26,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
+    void placeAboutBox();
     QFrame* aboutBox = nullptr; // Panel1's lowered inner bevel
     QLabel* aboutLabel = nullptr;
 };

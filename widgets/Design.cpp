@@ -13,6 +13,7 @@
 #include <QWindow>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -32,15 +33,26 @@ QFont designFont(const QString& family, int pixels) {
     return f;
 }
 
-QRect wholeDevicePixels(const QRect& r) {
+QRect wholeDevicePixels(const QRect& r, const QRect& room) {
     const QScreen* screen = QGuiApplication::primaryScreen();
     const qreal ratio = screen ? screen->devicePixelRatio() : 1.0;
     int step = 1; // the fewest logical pixels that make whole device pixels
     while (step < 8 && std::abs(step * ratio - std::round(step * ratio)) > 1e-6)
         ++step;
-    auto snap = [step](int v) { return qRound(double(v) / step) * step; };
-    return QRect(QPoint(snap(r.left()), snap(r.top())),
-                 QPoint(snap(r.right() + 1) - 1, snap(r.bottom() + 1) - 1));
+    // An edge rounded out of the room goes a step in: there it would be cut off.
+    auto snap = [step](int v, int from, int to) {
+        int s = qRound(double(v) / step) * step;
+        if (s < from) s += step;
+        if (s > to) s -= step;
+        return s;
+    };
+    const bool bounded = room.isValid();
+    const int left = bounded ? room.left() : INT_MIN, top = bounded ? room.top() : INT_MIN;
+    const int right = bounded ? room.right() + 1 : INT_MAX,
+              bottom = bounded ? room.bottom() + 1 : INT_MAX;
+    return QRect(
+        QPoint(snap(r.left(), left, right), snap(r.top(), top, bottom)),
+        QPoint(snap(r.right() + 1, left, right) - 1, snap(r.bottom() + 1, top, bottom) - 1));
 }
 
 QLabel* designLabel(QWidget* parent, const QString& name, const QString& text) {
@@ -119,6 +131,16 @@ QRect within(QRect outer, const QRect& area) {
     return outer;
 }
 
+/// What the controls need of the client area [device pixels], rounded up: a part of a
+/// device pixel short is a cut edge.
+QSize neededDevicePixels(const QWindow* window, const std::function<QSize()>& need) {
+    if (!need) return {};
+    const QSize n = need();
+    const qreal ratio = window->devicePixelRatio();
+    return QSize(int(std::ceil(n.width() * ratio - 1e-6)),
+                 int(std::ceil(n.height() * ratio - 1e-6)));
+}
+
 #ifndef _WIN32
 xcb_connection_t* x11Connection() {
     if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
@@ -156,11 +178,12 @@ QMargins toldFrame(xcb_connection_t* c, xcb_window_t window) {
 }
 #endif
 
-/// Puts a made window by its frame and sizes it [device pixels]: on X11 its client area goes where
-/// the frame the window manager has told leaves it (the toolkit asks for static gravity, so the
-/// client's place is taken as given); on Windows the system's frame is placed directly. Elsewhere
-/// (Wayland) only the size counts.
-void putOuter(QWindow* window, QRect outer) {
+/// `outer` grown where `frame` leaves its client area less than `need` (all in device
+/// pixels), then moved into the screen's available area.
+QRect grownAndOnScreen(const QWindow* window, QRect outer, const QMargins& frame,
+                       const QSize& need) {
+    outer.setWidth(std::max(outer.width(), need.width() + frame.left() + frame.right()));
+    outer.setHeight(std::max(outer.height(), need.height() + frame.top() + frame.bottom()));
     const qreal ratio = window->devicePixelRatio();
     if (const QScreen* screen = window->screen()) {
         const QRect a = screen->availableGeometry();
@@ -169,10 +192,20 @@ void putOuter(QWindow* window, QRect outer) {
                          QSize(int(std::lround(a.width() * ratio)),
                                int(std::lround(a.height() * ratio)))));
     }
+    return outer;
+}
+
+/// Puts a made window by its frame and sizes it [device pixels]: on X11 its client area goes where
+/// the frame the window manager has told leaves it (the toolkit asks for static gravity, so the
+/// client's place is taken as given); on Windows the system's frame is placed directly. Elsewhere
+/// (Wayland) only the size counts. The client area is never smaller than `need`.
+void putOuter(QWindow* window, QRect outer, const QSize& need) {
+    const qreal ratio = window->devicePixelRatio();
 #ifdef _WIN32
     // The frame as the toolkit has it from the system: what Windows draws, without the
     // borders Windows 10 keeps invisible.
     const QMargins frame = window->frameMargins();
+    outer = grownAndOnScreen(window, outer, frame * ratio, need);
     window->resize(QSize(int(std::lround(outer.width() / ratio)) - frame.left() - frame.right(),
                          int(std::lround(outer.height() / ratio)) - frame.top() - frame.bottom()));
     window->setFramePosition(
@@ -181,10 +214,17 @@ void putOuter(QWindow* window, QRect outer) {
     if (xcb_connection_t* c = x11Connection()) {
         const auto id = xcb_window_t(window->winId());
         const QMargins frame = toldFrame(c, id);
+        outer = grownAndOnScreen(window, outer, frame, need);
+        // The toolkit rounds the client area to whole logical pixels; where that reaches a
+        // whole device pixel past the last one (an odd size at twice the size), widgets that
+        // span it would lose their edge there, so the client area takes that pixel too.
+        auto whole = [ratio](int device) {
+            return std::round(device / ratio) * ratio >= device + 1 - 1e-6 ? device + 1 : device;
+        };
         std::uint32_t values[4] = {
             std::uint32_t(outer.x() + frame.left()), std::uint32_t(outer.y() + frame.top()),
-            std::uint32_t(std::max(1, outer.width() - frame.left() - frame.right())),
-            std::uint32_t(std::max(1, outer.height() - frame.top() - frame.bottom()))};
+            std::uint32_t(std::max(1, whole(outer.width() - frame.left() - frame.right()))),
+            std::uint32_t(std::max(1, whole(outer.height() - frame.top() - frame.bottom())))};
         xcb_configure_window(c, id,
                              XCB_CONFIG_WINDOW_X | XCB_CONFIG_WINDOW_Y | XCB_CONFIG_WINDOW_WIDTH |
                                  XCB_CONFIG_WINDOW_HEIGHT,
@@ -192,6 +232,7 @@ void putOuter(QWindow* window, QRect outer) {
         xcb_flush(c);
         return;
     }
+    outer = grownAndOnScreen(window, outer, QMargins(), need);
     window->resize(QSize(int(outer.width() / ratio), int(outer.height() / ratio)));
 #endif
 }
@@ -206,8 +247,8 @@ class FramePlacer : public QObject
 #endif
 {
 public:
-    FramePlacer(QWindow* window, QRect designedOuter)
-        : QObject(window), target(window), designed(designedOuter) {
+    FramePlacer(QWindow* window, QRect designedOuter, std::function<QSize()> controlsNeed)
+        : QObject(window), target(window), designed(designedOuter), need(std::move(controlsNeed)) {
         setObjectName(name);
         window->installEventFilter(this);
     }
@@ -247,12 +288,14 @@ public:
 
 private:
     void place() {
-        putOuter(target, inDevicePixels(designed, target->devicePixelRatio()));
+        putOuter(target, inDevicePixels(designed, target->devicePixelRatio()),
+                 neededDevicePixels(target, need));
     }
 
     static constexpr int frameTellingTime = 2000; // [ms] after the first exposure
     QWindow* target;
     QRect designed; // [design pixels]
+    std::function<QSize()> need;
 };
 
 /// The window's native window, made now if need be, so it can be placed when it first shows.
@@ -267,7 +310,7 @@ QSize inDevicePixels(const QSize& designed, qreal ratio) {
     return inDevicePixels(QRect(QPoint(0, 0), designed), ratio).size();
 }
 
-void placeOuterRect(QWidget* window, const QRect& designedOuter) {
+void placeOuterRect(QWidget* window, const QRect& designedOuter, std::function<QSize()> need) {
     // Until it is framed: client area and outer rectangle agree.
     window->setGeometry(designRect(designedOuter.x(), designedOuter.y(), designedOuter.width(),
                                    designedOuter.height()));
@@ -278,9 +321,10 @@ void placeOuterRect(QWidget* window, const QRect& designedOuter) {
         delete earlier;
 #ifdef _WIN32
     // Windows frames a window when it is made: its outer rectangle can be set at once.
-    putOuter(native, inDevicePixels(designedOuter, native->devicePixelRatio()));
+    putOuter(native, inDevicePixels(designedOuter, native->devicePixelRatio()),
+             neededDevicePixels(native, need));
 #endif
-    new FramePlacer(native, designedOuter);
+    new FramePlacer(native, designedOuter, std::move(need));
 }
 
 } // namespace vimbrel

@@ -6,6 +6,8 @@
 #include <QRect>
 #include <QString>
 
+#include <functional>
+
 class QLabel;
 class QWidget;
 
@@ -20,9 +22,9 @@ inline QRect designRect(int left, int top, int width, int height) {
 }
 
 /// `r` with its edges moved to the nearest places that fall on whole device pixels at the
-/// screen's scale (at 1.25, multiples of 4); at whole scales it is `r`. A bevel whose edge
-/// falls between device pixels loses that edge.
-QRect wholeDevicePixels(const QRect& r);
+/// screen's scale (at 1.25, multiples of 4), never out of `room` where one is given; at whole
+/// scales it is `r`. A bevel whose edge falls between device pixels loses that edge.
+QRect wholeDevicePixels(const QRect& r, const QRect& room = {});
 
 /// Metric-compatible stand-ins for the designed fonts, which Linux lacks.
 inline const QString windowFontFamily = QStringLiteral("Liberation Sans"); // for MS Sans Serif
@@ -58,8 +60,11 @@ QSize inDevicePixels(const QSize& designed, qreal ratio);
 /// placed then, by the frame the window manager tells (and again should it tell it a moment
 /// later), its client area the outer size less that frame; until then client area and outer
 /// rectangle agree. A rectangle that would leave the screen's available area is moved in as
-/// little as needed. Wayland places windows itself: there only the size counts. A later
-/// call replaces one still waiting.
-void placeOuterRect(QWidget* window, const QRect& designedOuter);
+/// little as needed, its top left corner kept on it. Wayland places windows itself: there only
+/// the size counts. A later call replaces one still waiting.
+/// `need` tells the client area that holds the window's controls whole [logical pixels]:
+/// where the frame leaves less of the outer size than that, the client area is what they need
+/// and the window grows by the difference.
+void placeOuterRect(QWidget* window, const QRect& designedOuter, std::function<QSize()> need = {});
 
 } // namespace vimbrel

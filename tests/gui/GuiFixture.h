@@ -17,6 +17,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
@@ -51,6 +52,49 @@ inline void typeInto(EditCombo* box, const QString& text) {
     QTest::keyClicks(box->lineEdit(), text);
 }
 
+/// Runs an X client tool and gives what it wrote; bounded, so a server that never answers
+/// fails the check instead of hanging it.
+inline QString toolOutput(const QString& tool, const QStringList& args) {
+    QProcess p;
+    p.start(tool, args);
+    p.waitForFinished(3000);
+    return QString::fromLocal8Bit(p.readAllStandardOutput());
+}
+
+/// The frame the window manager told on a top-level window [device pixels]: on X11 its
+/// _NET_FRAME_EXTENTS, none without a window manager; on Windows the frame it draws.
+inline QMargins toldFrame(QWidget* w) {
+#ifdef _WIN32
+    return w->windowHandle()->frameMargins() * w->windowHandle()->devicePixelRatio();
+#else
+    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+    const QStringList e =
+        toolOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()),
+                                             QStringLiteral("_NET_FRAME_EXTENTS")})
+            .section('=', 1)
+            .split(',');
+    if (e.size() != 4) return {};
+    return QMargins(e[0].toInt(), e[2].toInt(), e[1].toInt(), e[3].toInt());
+#endif
+}
+
+/// A top-level window's client area as the X server (or Windows) has it [device pixels,
+/// screen coordinates].
+inline QRect clientOnScreen(QWidget* w) {
+#ifdef _WIN32
+    const qreal ratio = w->windowHandle()->devicePixelRatio();
+    return QRect(w->geometry().topLeft() * ratio, w->geometry().size() * ratio);
+#else
+    const QString info = toolOutput(QStringLiteral("xwininfo"),
+                                    {QStringLiteral("-id"), QString::number(w->winId())});
+    auto field = [&info](const char* name) {
+        return info.section(QLatin1String(name), 1).section('\n', 0, 0).trimmed().toInt();
+    };
+    return QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
+                 field("Height:"));
+#endif
+}
+
 /// A top-level window's outer rectangle as the X server has it [device pixels]: the client
 /// area's place on the screen, widened by the frame extents the window manager published on
 /// it (_NET_FRAME_EXTENTS; none without a window manager). Windows draws the frame itself,
@@ -59,27 +103,28 @@ inline QRect outerFrame(QWidget* w) {
 #ifdef _WIN32
     return w->frameGeometry();
 #else
-    auto run = [](const QString& tool, const QStringList& args) {
-        QProcess p;
-        p.start(tool, args);
-        p.waitForFinished(3000);
-        return QString::fromLocal8Bit(p.readAllStandardOutput());
-    };
-    const QString id = QString::number(w->winId());
-    const QString info = run(QStringLiteral("xwininfo"), {QStringLiteral("-id"), id});
-    auto field = [&info](const char* name) {
-        return info.section(QLatin1String(name), 1).section('\n', 0, 0).trimmed().toInt();
-    };
-    QRect outer(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"),
-                field("Height:"));
-    // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
-    const QStringList e = run(QStringLiteral("xprop"),
-                              {QStringLiteral("-id"), id, QStringLiteral("_NET_FRAME_EXTENTS")})
-                              .section('=', 1)
-                              .split(',');
-    if (e.size() == 4) outer.adjust(-e[0].toInt(), -e[2].toInt(), e[1].toInt(), e[3].toInt());
-    return outer;
+    return clientOnScreen(w).marginsAdded(toldFrame(w));
 #endif
+}
+
+/// The controls of a window a user sees: its named widgets and the menu bar, not the parts
+/// the toolkit makes inside them.
+inline QList<QWidget*> controlsOf(QWidget* window) {
+    QList<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (!w->isWindow() && w->isVisibleTo(window) &&
+            ((!w->objectName().isEmpty() && !w->objectName().startsWith(QLatin1String("qt_"))) ||
+             qobject_cast<QMenuBar*>(w)))
+            out.append(w);
+    return out;
+}
+
+/// How far down a window's controls reach [logical pixels from the client area's top].
+inline int lowestControlBottom(QWidget* window) {
+    int bottom = 0;
+    for (QWidget* w : controlsOf(window))
+        bottom = std::max(bottom, w->mapTo(window, QPoint(0, w->height())).y());
+    return bottom;
 }
 
 /// A designed rectangle [design pixels] at a window's scale [device pixels], rounded once.
@@ -90,10 +135,15 @@ inline QRect scaledDesign(QWidget* w, const QRect& designed) {
 }
 
 /// Where a window's designed outer rectangle [design pixels] belongs on the screen [device
-/// pixels]: scaled, and moved as little as needed into the screen's available area.
+/// pixels]: scaled; taller where the frame would leave the client area short of its
+/// controls, by what they lack; and moved as little as needed into the screen's available
+/// area.
 inline QRect designedOuter(QWidget* w, const QRect& designed) {
     const qreal ratio = w->windowHandle() ? w->windowHandle()->devicePixelRatio() : 1.0;
     QRect r = scaledDesign(w, designed);
+    const QMargins frame = toldFrame(w);
+    const int need = int(std::ceil(lowestControlBottom(w) * ratio - 1e-6));
+    r.setHeight(std::max(r.height(), need + frame.top() + frame.bottom()));
     const QRect a = w->screen()->availableGeometry();
     const QRect area(
         QPoint(int(std::lround(a.x() * ratio)), int(std::lround(a.y() * ratio))),

@@ -420,6 +420,23 @@ private slots:
         }
     }
 
+    // A translation that widens the settings panel widens the window by as many design
+    // pixels, rounded up, at every scale: the panel never runs past the client area's edge,
+    // as the X server shows it.
+    void aWidenedPanelStaysInsideItsWindow() {
+        const int grown = controls().Panel1->width() - design(757); // [logical pixels]
+        QString why;
+        const QRect designed(88, 562, 866 + int(std::ceil(grown / designScale)), 221);
+        QVERIFY2(outerAsDesigned(&form(), designed, why), qPrintable(why));
+        const qreal ratio = form().windowHandle()->devicePixelRatio();
+        const int panelRight = controls().Panel1->mapTo(&form(), QPoint(0, 0)).x() +
+                               controls().Panel1->width(); // [logical pixels]
+        QVERIFY2(panelRight * ratio <= clientOnScreen(&form()).width() + 1e-6,
+                 qPrintable(QString("the panel ends at %1 device pixels, the client area at %2")
+                                .arg(panelRight * ratio)
+                                .arg(clientOnScreen(&form()).width())));
+    }
+
     // English is as designed: nothing moved to make room.
     void englishKeepsItsDesign() {
         if (expected() != QLatin1String("en")) QSKIP("only English keeps the designed widths");

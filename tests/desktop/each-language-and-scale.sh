@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs a window test once in each language (English, German, French) at each scale (1, 1.25,
+# 2), in the one desktop it is started in; fails when any run fails, naming it.
+#   each-language-and-scale.sh COMMAND [ARGS...]
+set -uo pipefail
+failed=()
+for language in en de fr; do
+    for scale in 1 1.25 2; do
+        echo "== LANGUAGE=$language QT_SCALE_FACTOR=$scale"
+        env -u LC_ALL -u LC_MESSAGES LANGUAGE=$language LANG=C.UTF-8 QT_SCALE_FACTOR=$scale \
+            VIMBREL_EXPECT_LANGUAGE=$language "$@" || failed+=("$language at $scale")
+    done
+done
+if [ ${#failed[@]} -gt 0 ]; then
+    printf 'failed: %s\n' "${failed[@]}" >&2
+    exit 1
+fi
