@@ -3,6 +3,7 @@
 #include "control/Program.h"
 #include "help/Unit2.h"
 #include "view/MainUnit.h"
+#include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/Design.h"
 #include "widgets/EditCombo.h"
@@ -20,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 
@@ -143,6 +145,7 @@ void TForm1::loadDesign() {
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
+    announcer = new Announcer(client);
 
     Button1 = new QPushButton(tr("Go"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
@@ -210,6 +213,7 @@ void TForm1::loadDesign() {
         e->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         e->setGeometry(designRect(567, top, 73, 24));
         e->setAccessibleName(label);
+        keepChangesQuiet(e); // rewritten at every tick
         return e;
     };
     Label8 = makeLabel(p, "Label8", tr("Height"), 511, 23, 39, 16);
@@ -388,9 +392,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::setGoCaptions(std::string_view button, std::string_view menuItem) {
     // The run names the captions in English; they are worded here.
+    const bool wasRunning = Button1->text() == tr("Stop");
     Button1->setText(tr(std::string(button).c_str()));
     Button1->setAccessibleName(Button1->text());
     Go->setText(tr(std::string(menuItem).c_str()));
+    // Once a run starts and once it ends, never at a tick.
+    if (button == "Stop") {
+        //: Said by the screen reader when a run starts
+        announcer->say(tr("Running."));
+    } else if (wasRunning) {
+        // The tick that ends a run writes its readouts after the captions.
+        QTimer::singleShot(0, announcer, [this] {
+            //: Said by the screen reader when a run ends: the height and velocity readouts,
+            //: each with its unit label
+            announcer->say(tr("Stopped. Height %1 %2, velocity %3 %4.")
+                               .arg(Edit1->text().trimmed(), Label10->text(),
+                                    Edit2->text().trimmed(), Label11->text()));
+        });
+    }
 }
 
 RunHost::Settings TForm1::settings() const {

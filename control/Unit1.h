@@ -20,6 +20,7 @@ class QSlider;
 
 namespace vimbrel {
 
+class Announcer;
 class EditCombo;
 class TFForm;
 class TForm2;
@@ -79,7 +80,8 @@ private:
     TickTimer Timer1;
     QAction *Go = nullptr, *Top1 = nullptr, *Bottom1 = nullptr, *Rise1 = nullptr, *Help1 = nullptr,
             *Exit1 = nullptr;
-    QList<QAction*> menuItems; ///< all twelve, blanks included, in order
+    QList<QAction*> menuItems;      ///< all twelve, blanks included, in order
+    Announcer* announcer = nullptr; ///< the run's start and end, for the screen reader
 
     void loadDesign();
     void wireEvents();

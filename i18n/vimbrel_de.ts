@@ -379,6 +379,16 @@
         <extracomment>Check box: a sound at each bounce; 65 px with its box</extracomment>
         <translation>Ton</translation>
     </message>
+    <message>
+        <source>Running.</source>
+        <extracomment>Said by the screen reader when a run starts</extracomment>
+        <translation>Läuft.</translation>
+    </message>
+    <message>
+        <source>Stopped. Height %1 %2, velocity %3 %4.</source>
+        <extracomment>Said by the screen reader when a run ends: the height and velocity readouts, each with its unit label</extracomment>
+        <translation>Angehalten. Höhe %1 %2, Geschwindigkeit %3 %4.</translation>
+    </message>
 </context>
 <context>
     <name>vimbrel::TForm2</name>
