@@ -135,6 +135,7 @@ void TForm1::loadDesign() {
     for (const Item& item : items) {
         QAction* a = menuBar()->addAction(*item.caption ? tr(item.caption) : QString());
         a->setObjectName(QString::fromLatin1(item.name));
+        a->setEnabled(item.action != nullptr); // a blank slot is no stop for the arrow keys
         if (item.key != Qt::Key_unknown) {
             a->setShortcut(QKeySequence(item.key));
             a->setShortcutContext(Qt::ApplicationShortcut); // from all three windows
@@ -142,6 +143,15 @@ void TForm1::loadDesign() {
         if (item.action) *item.action = a;
         menuItems.append(a);
     }
+
+    // Alt puts the keyboard on the first item, a blank one: on to the first that says something.
+    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
+        if (a->isEnabled() || !menuBar()->hasFocus()) return;
+        for (QAction* item : menuItems.mid(int(menuItems.indexOf(a))))
+            if (item->isEnabled()) return menuBar()->setActiveAction(item);
+    });
+    // The focus ring shows from the start, for a user who has only the keyboard.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -156,8 +166,7 @@ void TForm1::loadDesign() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(designRect(99, 9, 757, 160));
-    //: Screen reader's name of the panel of settings
-    Panel1->setAccessibleName(tr("Settings"));
+    // No name: the reader passes through it to the controls, which say what they are.
     QWidget* p = Panel1;
 
     RadioGroup1 =
@@ -248,6 +257,13 @@ void TForm1::loadDesign() {
     SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
     placeControl(SoundCheckBox, 676, 96, 69, 17);
 
+    //: Screen reader's description of the bounce slider: its two ends
+    TrackBar1->setAccessibleDescription(tr("%1 to %2").arg(Label4->text(), Label5->text()));
+    ComboBox1->setAccessibleDescription(Label6->text());
+    for (auto [box, label] : {std::pair{ComboBox1, Label2}, std::pair{ComboBox2, Label1}})
+        box->lineEdit()->setAccessibleName(label->text());
+    describeUnits();
+
     // Tab order within each parent, by the controls' tab indexes; the readouts are no tab
     // stops.
     setTabOrder(Button1, RadioGroup1Items->button(0));
@@ -335,6 +351,8 @@ void TForm1::Timer1Timer(QObject*) {
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
+    //: Screen reader's description of the Graphics window (%1: the camera's item)
+    view->setAccessibleDescription(tr("Camera: %1").arg(RadioGroup1Items->checkedButton()->text()));
     run->setCamera(RadioGroup1Items->checkedId());
 }
 
@@ -367,6 +385,13 @@ void TForm1::unClick(QObject*) {
     QLabel* const labels[] = {Label7, Label10, Label11};
     for (std::size_t i = 0; i < std::size(labels); ++i)
         labels[i]->setText(tr(feet ? unitCaptions[i].feet : unitCaptions[i].metres));
+    describeUnits();
+}
+
+void TForm1::describeUnits() {
+    ComboBox2->setAccessibleDescription(Label7->text());
+    Edit1->setAccessibleDescription(Label10->text());
+    Edit2->setAccessibleDescription(Label11->text());
 }
 
 void TForm1::Help(QObject*) {

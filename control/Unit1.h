@@ -84,6 +84,7 @@ private:
     Announcer* announcer = nullptr; ///< the run's start and end, for the screen reader
 
     void loadDesign();
+    void describeUnits(); ///< each box and readout is described by its unit label
     void wireEvents();
     void chooseCamera(int item); ///< the menu's camera items
     /// Checks the camera item; a change of the checked item raises the group's click.

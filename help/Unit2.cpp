@@ -1,11 +1,13 @@
 #include "help/Unit2.h"
 
+#include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/Design.h"
 #include "widgets/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -81,6 +83,8 @@ const HelpLine helpLines[] = {
      QT_TRANSLATE_NOOP("vimbrel::TForm2", "Move the bounciness slider.")},
 };
 
+constexpr int headingFontHeight = 18; // the three topics' lines
+
 } // namespace
 
 TForm2::TForm2() {
@@ -88,6 +92,8 @@ TForm2::TForm2() {
     //: The help window's title (two blanks between the words)
     setWindowTitle(tr("Vimbrel  Help"));
     setFont(designFont(windowFontFamily, 13));
+    // The focus ring shows on the button as F1 opens the page, before any Tab.
+    setAttribute(Qt::WA_KeyboardFocusChange);
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -108,6 +114,7 @@ TForm2::TForm2() {
                               h.top, h.width, h.height);
         l->setAccessibleName(text);
         l->setPalette(black);
+        if (h.fontHeight == headingFontHeight) markAsHeading(l);
     }
 
     //: The button that hides the help page; 119 px
@@ -157,6 +164,15 @@ void TForm2::resizeEvent(QResizeEvent*) {
     aboutBox->setGeometry(wholeDevicePixels(QRect(QPoint(2, 2), lower.size() - QSize(4, 4))));
     aboutLabel->setGeometry(
         aboutBox->rect().adjusted(design(16), design(12), -design(16), -design(12)));
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Escape hides the page, as the button does; the function keys reach the menu before.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        guard([this] { Button1Click(this); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm2::Button1Click(QObject*) {

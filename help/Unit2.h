@@ -24,6 +24,7 @@ private:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QFrame* aboutBox = nullptr; // Panel1's lowered inner bevel

@@ -22,11 +22,30 @@ public:
     }
 };
 
-QAccessibleInterface* announcerFactory(const QString&, QObject* object) {
+const char* const headingProperty = "vimbrelHeading";
+
+QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
     if (auto* n = dynamic_cast<Notification*>(object)) return new AccessibleNotification(n);
     if (auto* a = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(a, QAccessible::StatusBar);
+    auto* w = qobject_cast<QWidget*>(object);
+    if (!w) return nullptr;
+    if (w->property(headingProperty).toBool())
+        return new QAccessibleWidget(w, QAccessible::Heading);
+    // A plain top-level widget would be a "filler", which a reader takes for no window; a
+    // panel would be a "frame", which it takes for one. An unnamed panel only lays out what
+    // it holds, and the reader passes through it in silence.
+    if (className == QLatin1String("QWidget") && w->isWindow())
+        return new QAccessibleWidget(w, QAccessible::Window);
+    if (className == QLatin1String("QFrame") && !w->isWindow())
+        return new QAccessibleWidget(w, w->accessibleName().isEmpty() ? QAccessible::Client
+                                                                      : QAccessible::Pane);
     return nullptr;
+}
+
+void installRoles() {
+    static const bool installed = (QAccessible::installFactory(roleFactory), true);
+    (void)installed;
 }
 
 QSet<QObject*>& quietTexts() {
@@ -57,6 +76,15 @@ void dropQuietChanges(QAccessibleEvent* event) {
 
 } // namespace
 
+void markAsHeading(QWidget* label) {
+    installRoles();
+    label->setProperty(headingProperty, true);
+    // Made anew, by the factory, when next asked for.
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+        made && made->role() != QAccessible::Heading)
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
 void keepChangesQuiet(QObject* text) {
     if (quietTexts().isEmpty()) QAccessible::installUpdateHandler(dropQuietChanges);
     quietTexts().insert(text);
@@ -67,8 +95,7 @@ void keepChangesQuiet(QObject* text) {
 }
 
 Announcer::Announcer(QWidget* parent) : QWidget(parent) {
-    static const bool installed = (QAccessible::installFactory(announcerFactory), true);
-    (void)installed;
+    installRoles();
     setObjectName(QStringLiteral("Announcer"));
     setFocusPolicy(Qt::NoFocus);
     hide(); // heard, never seen

@@ -25,4 +25,7 @@ private:
 /// times a second (a readout): its text is read when asked for, and its changes send nothing.
 void keepChangesQuiet(QObject* text);
 
+/// Exposes LABEL to the screen reader as a heading, which its reading commands jump between.
+void markAsHeading(QWidget* label);
+
 } // namespace vimbrel

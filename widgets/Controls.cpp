@@ -108,6 +108,17 @@ double contrastRatio(const QColor& a, const QColor& b) {
 
 void TrackBar::paintEvent(QPaintEvent* event) {
     QSlider::paintEvent(event);
+    if (hasFocus()) {
+        // Fusion shows the slider's focus only in its handle's faint outline: a ring round the
+        // whole slider, 2 px, in the highlight or, where that keeps less than 3 to 1 against
+        // the window, the text colour.
+        const QColor window = palette().color(QPalette::Window);
+        QColor ring = palette().color(QPalette::Highlight);
+        if (contrastRatio(ring, window) < 3) ring = palette().color(QPalette::WindowText);
+        QPainter painter(this);
+        painter.setPen(QPen(ring, 2));
+        painter.drawRect(QRectF(rect()).adjusted(1, 1, -1, -1));
+    }
     if (tickPosition() != TicksBelow || tickInterval() <= 0) return;
     const QColor window = palette().color(QPalette::Window);
     // Fusion's mark colour: its outline, the window colour darkened by 140 %.

@@ -40,7 +40,8 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
 /// A horizontal slider whose tick marks a user can see in every theme: Fusion draws them in
 /// a shade of the window colour, which on a dark window all but vanishes (1.1 to 1); where
 /// that shade keeps less than 3 to 1 against the window (the rule for what a user must see
-/// that is not text), the marks are drawn again in the text colour.
+/// that is not text), the marks are drawn again in the text colour. Its focus ring is as
+/// plain.
 class TrackBar : public QSlider {
 public:
     explicit TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}

@@ -15,7 +15,13 @@ QAccessible::Role expectedRole(QWidget* w) {
     if (qobject_cast<QSlider*>(w)) return QAccessible::Slider;
     if (qobject_cast<QLineEdit*>(w)) return QAccessible::EditableText;
     if (qobject_cast<QGroupBox*>(w)) return QAccessible::Grouping;
-    if (qobject_cast<QLabel*>(w)) return QAccessible::StaticText;
+    if (qobject_cast<QLabel*>(w)) {
+        // The help page's three topic lines.
+        static const QStringList headings = {"Label5", "Label10", "Label11"};
+        const bool onHelpPage = w->parentWidget()->objectName() == QStringLiteral("Panel2");
+        return onHelpPage && headings.contains(w->objectName()) ? QAccessible::Heading
+                                                                : QAccessible::StaticText;
+    }
     return QAccessible::NoRole;
 }
 
