@@ -52,7 +52,9 @@ class Orca:
         self.process = subprocess.Popen(
             [sys.executable, "-c", LAUNCH, self.log, shutil.which("orca"), "--disable", "speech",
              "--disable", "braille", "--user-prefs", os.path.join(folder, "prefs"),
-             "--debug-file", self.log], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+             "--debug-file", self.log], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            # Orca's own words ("push button") in English, whatever the caller's language.
+            env=dict(os.environ, LANGUAGE="en", LC_ALL="C.UTF-8", LANG="C.UTF-8"))
         self.read = 0
 
     def spoken(self):
