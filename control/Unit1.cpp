@@ -150,8 +150,7 @@ void TForm1::loadDesign() {
         for (QAction* item : menuItems.mid(int(menuItems.indexOf(a))))
             if (item->isEnabled()) return menuBar()->setActiveAction(item);
     });
-    // The focus ring shows from the start, for a user who has only the keyboard.
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    showFocusRing(this); // on Go at start-up, on the help's button as F1 opens it
 
     auto* client = new QWidget(this);
     setCentralWidget(client);

@@ -92,8 +92,7 @@ TForm2::TForm2() {
     //: The help window's title (two blanks between the words)
     setWindowTitle(tr("Vimbrel  Help"));
     setFont(designFont(windowFontFamily, 13));
-    // The focus ring shows on the button as F1 opens the page, before any Tab.
-    setAttribute(Qt::WA_KeyboardFocusChange);
+    showFocusRing(this); // on Go at start-up, on the help's button as F1 opens it
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));

@@ -2,6 +2,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QEvent>
 #include <QSet>
 
 namespace vimbrel {
@@ -75,6 +76,29 @@ void dropQuietChanges(QAccessibleEvent* event) {
 }
 
 } // namespace
+
+namespace {
+
+class FocusRing : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::WindowActivate) {
+            auto* window = static_cast<QWidget*>(watched);
+            window->setAttribute(Qt::WA_KeyboardFocusChange);
+            if (QWidget* focused = window->focusWidget()) focused->update();
+        }
+        return false;
+    }
+};
+
+} // namespace
+
+void showFocusRing(QWidget* window) {
+    window->installEventFilter(new FocusRing(window));
+}
 
 void markAsHeading(QWidget* label) {
     installRoles();

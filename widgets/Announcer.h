@@ -25,6 +25,10 @@ private:
 /// times a second (a readout): its text is read when asked for, and its changes send nothing.
 void keepChangesQuiet(QObject* text);
 
+/// Shows WINDOW's focus ring from the moment the window is active, for a user who has only the
+/// keyboard: Qt's style draws it only after a Tab.
+void showFocusRing(QWidget* window);
+
 /// Exposes LABEL to the screen reader as a heading, which its reading commands jump between.
 void markAsHeading(QWidget* label);
 
