@@ -1,8 +1,12 @@
 #include "widgets/Announcer.h"
 
+#include "widgets/EditCombo.h"
+
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QLineEdit>
 #include <QSet>
 
 namespace vimbrel {
@@ -23,12 +27,53 @@ public:
     }
 };
 
+// Qt names an editable combo box on Linux by its text, which a reader then says as if it were
+// the box's label ("50", later "0.160"): this one is named by its label, its text its value.
+class AccessibleEditCombo : public QAccessibleWidget {
+public:
+    explicit AccessibleEditCombo(EditCombo* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+    EditCombo* box() const { return static_cast<EditCombo*>(widget()); }
+    // Its list, then its text field, as Qt's own combo box has them.
+    int childCount() const override { return 2; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1) return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        for (int i = 0; i < childCount(); ++i)
+            if (child(i) == c) return i;
+        return -1;
+    }
+    QString text(QAccessible::Text t) const override {
+        return t == QAccessible::Value ? box()->text() : QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.collapsed = !s.expanded;
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction())
+            box()->showPopup();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
 const char* const headingProperty = "vimbrelHeading";
 
 QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
     if (auto* n = dynamic_cast<Notification*>(object)) return new AccessibleNotification(n);
     if (auto* a = qobject_cast<Announcer*>(object))
         return new QAccessibleWidget(a, QAccessible::StatusBar);
+    if (auto* box = qobject_cast<EditCombo*>(object)) return new AccessibleEditCombo(box);
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
     if (w->property(headingProperty).toBool())

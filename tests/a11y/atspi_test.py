@@ -25,7 +25,8 @@ TAB_ORDER = [
 
 # The controls whose unit or ends only a label beside them shows: (role, name, description).
 DESCRIBED = [
-    ("combo box", None, "G's  (Gravities)"),  # the gravity box, named by its value on Linux
+    ("combo box", "Gravity", "G's  (Gravities)"),
+    ("combo box", "Height", "Feet"),
     ("slider", "Bounce", "Thud to Bouncy"),
     ("text", "Height", "feet"),  # the readout
     ("text", "Velocity", "feet per second"),
