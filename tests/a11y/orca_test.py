@@ -11,7 +11,7 @@ import sys
 import tempfile
 import unittest
 
-from atspi import CONTROL_TITLE, Program, activate, key, wait_for
+from atspi import CONTROL_TITLE, Program, activate, key, stop, wait_for
 
 PROGRAM = sys.argv.pop(1)
 # Orca as its own launcher starts it, but with its debug log written line by line: Orca writes
@@ -78,12 +78,7 @@ class Orca:
                         "Orca says %r; it said %r" % (line, self.said_since_mark()))
 
     def close(self):
-        self.process.terminate()
-        try:
-            self.process.wait(5)
-        except subprocess.TimeoutExpired:
-            self.process.kill()
-            self.process.wait()
+        stop(self.process)
 
 
 class OrcaSays(unittest.TestCase):
@@ -124,10 +119,10 @@ class OrcaSays(unittest.TestCase):
         self.assertEqual(self.orca.said_since_mark(), [CONTROL_TITLE + " frame.", "Go push button."])
 
     def test_every_control_as_the_focus_moves(self):
-        for stop, words in enumerate(TAB_STOPS, 1):
+        for number, words in enumerate(TAB_STOPS, 1):
             key("Tab")
             self.orca.wait_until_said(words[-1])
-            with self.subTest(stop=stop):
+            with self.subTest(stop=number):
                 self.assertEqual(self.orca.said_since_mark(), words)
             self.orca.mark()
 
