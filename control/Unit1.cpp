@@ -156,7 +156,7 @@ void TForm1::loadDesign() {
     setCentralWidget(client);
     announcer = new Announcer(client);
 
-    Button1 = new QPushButton(tr("Go"), client);
+    Button1 = new PushButton(tr("Go"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(designRect(1, 9, 96, 141));
     Button1->setAccessibleName(Button1->text());

@@ -117,7 +117,7 @@ TForm2::TForm2() {
     }
 
     //: The button that hides the help page; 119 px
-    Button1 = new QPushButton(tr("Hide help screen"), this);
+    Button1 = new PushButton(tr("Hide help screen"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     placeControl(Button1, 368, 368, 149, 49); // wider where a translation needs it
     connect(Button1, &QPushButton::clicked, this,

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPushButton>
 #include <QSlider>
 #include <QString>
 #include <QStringList>
@@ -45,6 +46,16 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
 class TrackBar : public QSlider {
 public:
     explicit TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// A push button whose focus ring is as plain as the slider's: Fusion's 1-px outline keeps
+/// 2.4 to 1 against a dark window.
+class PushButton : public QPushButton {
+public:
+    PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;

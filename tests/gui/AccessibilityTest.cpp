@@ -119,31 +119,41 @@ private slots:
         QVERIFY(ringShows(helpControls().Button1));
     }
 
-    void sliderRingStandsOut_data() {
+    void ringStandsOut_data() {
+        QTest::addColumn<QString>("control");
         QTest::addColumn<QColor>("window");
         QTest::addColumn<QColor>("highlight");
         QTest::addColumn<QColor>("text");
-        QTest::newRow("light") << QColor(239, 239, 239) << QColor(48, 140, 198)
-                               << QColor(Qt::black);
-        QTest::newRow("dark") << QColor(50, 50, 50) << QColor(42, 130, 218) << QColor(Qt::white);
-        // A highlight too close to the window colour: the ring takes the text colour.
-        QTest::newRow("faint highlight")
-            << QColor(239, 239, 239) << QColor(200, 210, 230) << QColor(Qt::black);
+        for (const char* control : {"TrackBar1", "Button1"}) {
+            const QByteArray c(control);
+            QTest::newRow(c + " light") << QString::fromLatin1(control) << QColor(239, 239, 239)
+                                        << QColor(48, 140, 198) << QColor(Qt::black);
+            QTest::newRow(c + " dark") << QString::fromLatin1(control) << QColor(50, 50, 50)
+                                       << QColor(42, 130, 218) << QColor(Qt::white);
+            // A highlight too close to the window colour: the ring takes the text colour.
+            QTest::newRow(c + " faint highlight")
+                << QString::fromLatin1(control) << QColor(239, 239, 239) << QColor(200, 210, 230)
+                << QColor(Qt::black);
+        }
     }
-    void sliderRingStandsOut() {
+    // The slider's and Go's rings, 3 to 1 against the window.
+    void ringStandsOut() {
+        QFETCH(QString, control);
         QFETCH(QColor, window);
         QFETCH(QColor, highlight);
         QFETCH(QColor, text);
-        QSlider* slider = controls().TrackBar1;
-        PaletteGuard restore(slider);
+        QWidget* w = control == QStringLiteral("Button1")
+                         ? static_cast<QWidget*>(controls().Button1)
+                         : static_cast<QWidget*>(controls().TrackBar1);
+        PaletteGuard restore(w);
         QPalette p(window);
         p.setColor(QPalette::Highlight, highlight);
         p.setColor(QPalette::WindowText, text);
-        slider->setPalette(p);
+        w->setPalette(p);
         QVERIFY(activate(&form()));
-        slider->setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(slider->hasFocus());
-        const QImage image = slider->grab().toImage();
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+        const QImage image = w->grab().toImage();
         // The ring's two pixels at the middle of the left edge.
         for (int x : {0, 1}) {
             const QColor ring = image.pixelColor(QPoint(x, image.height() / 2));
