@@ -3,6 +3,7 @@
 #include "control/Program.h"
 #include "help/Unit2.h"
 #include "view/MainUnit.h"
+#include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/Design.h"
 #include "widgets/EditCombo.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QSlider>
+#include <QTimer>
 
 #include <cmath>
 
@@ -134,6 +136,7 @@ void TForm1::loadDesign() {
     for (const Item& item : items) {
         QAction* a = menuBar()->addAction(*item.caption ? tr(item.caption) : QString());
         a->setObjectName(QString::fromLatin1(item.name));
+        a->setEnabled(item.action != nullptr); // a blank slot is no stop for the arrow keys
         if (item.key != Qt::Key_unknown) {
             a->setShortcut(QKeySequence(item.key));
             a->setShortcutContext(Qt::ApplicationShortcut); // from all three windows
@@ -142,10 +145,19 @@ void TForm1::loadDesign() {
         menuItems.append(a);
     }
 
+    // Alt puts the keyboard on the first item, a blank one: on to the first that says something.
+    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
+        if (a->isEnabled() || !menuBar()->hasFocus()) return;
+        for (QAction* item : menuItems.mid(int(menuItems.indexOf(a))))
+            if (item->isEnabled()) return menuBar()->setActiveAction(item);
+    });
+    showFocusRing(this); // on Go at start-up, on the help's button as F1 opens it
+
     auto* client = new QWidget(this);
     setCentralWidget(client);
+    announcer = new Announcer(client);
 
-    Button1 = new QPushButton(tr("Go"), client);
+    Button1 = new PushButton(tr("Go"), client);
     Button1->setObjectName(QStringLiteral("Button1"));
     Button1->setGeometry(designRect(1, 9, 96, 141));
     Button1->setAccessibleName(Button1->text());
@@ -154,8 +166,7 @@ void TForm1::loadDesign() {
     Panel1->setObjectName(QStringLiteral("Panel1"));
     Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel1->setGeometry(designRect(99, 9, 757, 160));
-    //: Screen reader's name of the panel of settings
-    Panel1->setAccessibleName(tr("Settings"));
+    // No name: the reader passes through it to the controls, which say what they are.
     QWidget* p = Panel1;
 
     RadioGroup1 =
@@ -211,6 +222,7 @@ void TForm1::loadDesign() {
         e->setFocusPolicy(Qt::ClickFocus); // not a tab stop
         e->setGeometry(designRect(567, top, 73, 24));
         e->setAccessibleName(label);
+        keepChangesQuiet(e); // rewritten at every tick
         return e;
     };
     Label8 = makeLabel(p, "Label8", tr("Height"), 511, 23, 39, 16);
@@ -255,6 +267,13 @@ void TForm1::loadDesign() {
     SoundCheckBox = new QCheckBox(tr("Sound"), p);
     SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
     placeControl(SoundCheckBox, 676, 96, 69, 17);
+
+    //: Screen reader's description of the bounce slider: its two ends
+    TrackBar1->setAccessibleDescription(tr("%1 to %2").arg(Label4->text(), Label5->text()));
+    ComboBox1->setAccessibleDescription(Label6->text());
+    for (auto [box, label] : {std::pair{ComboBox1, Label2}, std::pair{ComboBox2, Label1}})
+        box->lineEdit()->setAccessibleName(label->text());
+    describeUnits();
 
     // Tab order within each parent, by the controls' tab indexes; the readouts are no tab
     // stops.
@@ -350,6 +369,8 @@ void TForm1::Timer1Timer(QObject*) {
 }
 
 void TForm1::RadioGroup1Click(QObject*) {
+    //: Screen reader's description of the Graphics window (%1: the camera's item)
+    view->setAccessibleDescription(tr("Camera: %1").arg(RadioGroup1Items->checkedButton()->text()));
     run->setCamera(RadioGroup1Items->checkedId());
 }
 
@@ -382,6 +403,13 @@ void TForm1::unClick(QObject*) {
     QLabel* const labels[] = {Label7, Label10, Label11};
     for (std::size_t i = 0; i < std::size(labels); ++i)
         labels[i]->setText(tr(feet ? unitCaptions[i].feet : unitCaptions[i].metres));
+    describeUnits();
+}
+
+void TForm1::describeUnits() {
+    ComboBox2->setAccessibleDescription(Label7->text());
+    Edit1->setAccessibleDescription(Label10->text());
+    Edit2->setAccessibleDescription(Label11->text());
 }
 
 void TForm1::Help(QObject*) {
@@ -407,9 +435,24 @@ void TForm1::closeEvent(QCloseEvent* event) {
 
 void TForm1::setGoCaptions(std::string_view button, std::string_view menuItem) {
     // The run names the captions in English; they are worded here.
+    const bool wasRunning = Button1->text() == tr("Stop");
     Button1->setText(tr(std::string(button).c_str()));
     Button1->setAccessibleName(Button1->text());
     Go->setText(tr(std::string(menuItem).c_str()));
+    // Once a run starts and once it ends, never at a tick.
+    if (button == "Stop") {
+        //: Said by the screen reader when a run starts
+        announcer->say(tr("Running."));
+    } else if (wasRunning) {
+        // The tick that ends a run writes its readouts after the captions.
+        QTimer::singleShot(0, announcer, [this] {
+            //: Said by the screen reader when a run ends: the height and velocity readouts,
+            //: each with its unit label
+            announcer->say(tr("Stopped. Height %1 %2, velocity %3 %4.")
+                               .arg(Edit1->text().trimmed(), Label10->text(),
+                                    Edit2->text().trimmed(), Label11->text()));
+        });
+    }
 }
 
 RunHost::Settings TForm1::settings() const {

@@ -20,6 +20,7 @@ class QSlider;
 
 namespace vimbrel {
 
+class Announcer;
 class EditCombo;
 class TFForm;
 class TForm2;
@@ -79,9 +80,11 @@ private:
     TickTimer Timer1;
     QAction *Go = nullptr, *Top1 = nullptr, *Bottom1 = nullptr, *Rise1 = nullptr, *Help1 = nullptr,
             *Exit1 = nullptr;
-    QList<QAction*> menuItems; ///< all twelve, blanks included, in order
+    QList<QAction*> menuItems;      ///< all twelve, blanks included, in order
+    Announcer* announcer = nullptr; ///< the run's start and end, for the screen reader
 
     void loadDesign();
+    void describeUnits(); ///< each box and readout is described by its unit label
     void wireEvents();
     void chooseCamera(int item); ///< the menu's camera items
     /// Checks the camera item; a change of the checked item raises the group's click.

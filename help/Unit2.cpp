@@ -1,11 +1,13 @@
 #include "help/Unit2.h"
 
+#include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/Design.h"
 #include "widgets/ErrorBox.h"
 
 #include <QCoreApplication>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 
@@ -81,6 +83,8 @@ const HelpLine helpLines[] = {
      QT_TRANSLATE_NOOP("vimbrel::TForm2", "Move the bounciness slider.")},
 };
 
+constexpr int headingFontHeight = 18; // the three topics' lines
+
 } // namespace
 
 TForm2::TForm2() {
@@ -88,6 +92,7 @@ TForm2::TForm2() {
     //: The help window's title (two blanks between the words)
     setWindowTitle(tr("Vimbrel  Help"));
     setFont(designFont(windowFontFamily, 13));
+    showFocusRing(this); // on Go at start-up, on the help's button as F1 opens it
 
     Panel2 = new QFrame(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
@@ -108,10 +113,11 @@ TForm2::TForm2() {
                               h.top, h.width, h.height);
         l->setAccessibleName(text);
         l->setPalette(black);
+        if (h.fontHeight == headingFontHeight) markAsHeading(l);
     }
 
     //: The button that hides the help page; 119 px
-    Button1 = new QPushButton(tr("Hide help screen"), this);
+    Button1 = new PushButton(tr("Hide help screen"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
     placeControl(Button1, 368, 368, 149, 49); // wider where a translation needs it
     connect(Button1, &QPushButton::clicked, this,
@@ -168,6 +174,15 @@ void TForm2::placeAboutBox() {
     const QRect inside = Panel1->rect().adjusted(1, 1, -1, -1);
     aboutBox->setGeometry(
         wholeDevicePixels(QRect(QPoint(2, 2), Panel1->size() - QSize(4, 4)), inside));
+}
+
+void TForm2::keyPressEvent(QKeyEvent* event) {
+    // Escape hides the page, as the button does; the function keys reach the menu before.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        guard([this] { Button1Click(this); });
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TForm2::Button1Click(QObject*) {

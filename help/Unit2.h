@@ -24,6 +24,7 @@ private:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void placeAboutBox();

@@ -305,11 +305,6 @@
         <translation>Quitter</translation>
     </message>
     <message>
-        <source>Settings</source>
-        <extracomment>Screen reader&apos;s name of the panel of settings</extracomment>
-        <translation>Réglages</translation>
-    </message>
-    <message>
         <source>     Camera position</source>
         <extracomment>Caption of the camera group (keep the five leading blanks); 110 px box</extracomment>
         <translation>     Caméra</translation>
@@ -383,6 +378,26 @@
         <source>Sound</source>
         <extracomment>Check box: a sound at each bounce; 65 px with its box</extracomment>
         <translation>Son</translation>
+    </message>
+    <message>
+        <source>Running.</source>
+        <extracomment>Said by the screen reader when a run starts</extracomment>
+        <translation>En cours.</translation>
+    </message>
+    <message>
+        <source>Stopped. Height %1 %2, velocity %3 %4.</source>
+        <extracomment>Said by the screen reader when a run ends: the height and velocity readouts, each with its unit label</extracomment>
+        <translation>Arrêté. Hauteur %1 %2, vitesse %3 %4.</translation>
+    </message>
+    <message>
+        <source>%1 to %2</source>
+        <extracomment>Screen reader&apos;s description of the bounce slider: its two ends</extracomment>
+        <translation>%1 à %2</translation>
+    </message>
+    <message>
+        <source>Camera: %1</source>
+        <extracomment>Screen reader&apos;s description of the Graphics window (%1: the camera&apos;s item)</extracomment>
+        <translation>Caméra : %1</translation>
     </message>
 </context>
 <context>

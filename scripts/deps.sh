@@ -24,7 +24,7 @@ vimbrel_packages_nodisplay=(python3)
 vimbrel_packages_window=(x11-utils qt6-gtk-platformtheme locales)
 vimbrel_packages_desktop=(
     openbox x11-utils imagemagick weston mutter xwayland dbus qt6-wayland
-    pulseaudio pulseaudio-utils
+    pulseaudio pulseaudio-utils orca at-spi2-core gir1.2-atspi-2.0 python3-gi
 )
 vimbrel_packages_package=(lintian)
 vimbrel_packages_package_bare=(devscripts)

@@ -106,8 +106,31 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+namespace {
+
+// A ring round the whole control, 2 px, in the highlight or, where that keeps less than 3 to 1
+// against the window, the text colour.
+void drawFocusRing(QWidget* w) {
+    if (!w->hasFocus()) return;
+    const QColor window = w->palette().color(QPalette::Window);
+    QColor ring = w->palette().color(QPalette::Highlight);
+    if (contrastRatio(ring, window) < 3) ring = w->palette().color(QPalette::WindowText);
+    QPainter painter(w);
+    painter.setPen(QPen(ring, 2));
+    painter.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
+}
+
+} // namespace
+
+void PushButton::paintEvent(QPaintEvent* event) {
+    QPushButton::paintEvent(event);
+    drawFocusRing(this);
+}
+
 void TrackBar::paintEvent(QPaintEvent* event) {
     QSlider::paintEvent(event);
+    // Fusion shows the slider's focus only in its handle's faint outline.
+    drawFocusRing(this);
     if (tickPosition() != TicksBelow || tickInterval() <= 0) return;
     const QColor window = palette().color(QPalette::Window);
     // Fusion's mark colour: its outline, the window colour darkened by 140 %.

@@ -1,4 +1,5 @@
 #pragma once
+#include <QPushButton>
 #include <QSlider>
 #include <QString>
 #include <QStringList>
@@ -40,10 +41,21 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
 /// A horizontal slider whose tick marks a user can see in every theme: Fusion draws them in
 /// a shade of the window colour, which on a dark window all but vanishes (1.1 to 1); where
 /// that shade keeps less than 3 to 1 against the window (the rule for what a user must see
-/// that is not text), the marks are drawn again in the text colour.
+/// that is not text), the marks are drawn again in the text colour. Its focus ring is as
+/// plain.
 class TrackBar : public QSlider {
 public:
     explicit TrackBar(QWidget* parent) : QSlider(Qt::Horizontal, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// A push button whose focus ring is as plain as the slider's: Fusion's 1-px outline keeps
+/// 2.4 to 1 against a dark window.
+class PushButton : public QPushButton {
+public:
+    PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
 
 protected:
     void paintEvent(QPaintEvent* event) override;

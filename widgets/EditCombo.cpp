@@ -18,6 +18,10 @@ EditCombo::EditCombo(QWidget* parent) : QComboBox(parent) {
     connect(edit, &QLineEdit::editingFinished, this, [this] { finishing_ = true; });
     setEditable(true);
     setLineEdit(edit);
+    // The box relays the field's text changes through two signals of its own, which nothing
+    // here listens to, and each connection reached a screen reader as one more "controller
+    // for" relation to the box: the field's Enter is the one left.
+    disconnect(edit, &QLineEdit::textChanged, this, nullptr);
     setCompleter(nullptr); // it would rewrite typed text
     setInsertPolicy(QComboBox::NoInsert);
     setMaxVisibleItems(20);

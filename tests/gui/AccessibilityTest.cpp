@@ -1,6 +1,9 @@
 #include "GuiFixture.h"
 
+#include "widgets/Controls.h"
+
 #include <QAccessible>
+#include <QPalette>
 
 using namespace vimbrel;
 using namespace vimbrel::test;
@@ -15,7 +18,13 @@ QAccessible::Role expectedRole(QWidget* w) {
     if (qobject_cast<QSlider*>(w)) return QAccessible::Slider;
     if (qobject_cast<QLineEdit*>(w)) return QAccessible::EditableText;
     if (qobject_cast<QGroupBox*>(w)) return QAccessible::Grouping;
-    if (qobject_cast<QLabel*>(w)) return QAccessible::StaticText;
+    if (qobject_cast<QLabel*>(w)) {
+        // The help page's three topic lines.
+        static const QStringList headings = {"Label5", "Label10", "Label11"};
+        const bool onHelpPage = w->parentWidget()->objectName() == QStringLiteral("Panel2");
+        return onHelpPage && headings.contains(w->objectName()) ? QAccessible::Heading
+                                                                : QAccessible::StaticText;
+    }
     return QAccessible::NoRole;
 }
 
@@ -29,6 +38,28 @@ QString labelOf(QWidget* w) {
     for (const auto& [other, relation] : relations)
         if (other) return other->text(QAccessible::Name);
     return {};
+}
+
+/// Restores a widget's palette.
+class PaletteGuard {
+public:
+    explicit PaletteGuard(QWidget* w) : widget(w), saved(w->palette()) {}
+    ~PaletteGuard() { widget->setPalette(saved); }
+    PaletteGuard(const PaletteGuard&) = delete;
+    PaletteGuard& operator=(const PaletteGuard&) = delete;
+
+private:
+    QWidget* widget;
+    QPalette saved;
+};
+
+/// Whether W looks otherwise with the focus than without it.
+bool ringShows(QWidget* w) {
+    if (!QTest::qWaitFor([w] { return w->hasFocus(); }, 5000)) return false;
+    const QImage focused = w->grab().toImage();
+    w->clearFocus();
+    if (!QTest::qWaitFor([w] { return !w->hasFocus(); }, 5000)) return false;
+    return w->grab().toImage() != focused;
 }
 
 } // namespace
@@ -77,6 +108,58 @@ private slots:
         QVERIFY(height->text(QAccessible::Value) != QStringLiteral("   50.000"));
         QCOMPARE(QAccessible::queryAccessibleInterface(controls().Edit2)->text(QAccessible::Value),
                  controls().Edit2->text());
+    }
+
+    // Before any key: Go has the focus as the window opens, the help's button as F1 opens it.
+    void focusRingShowsWithoutATab() {
+        QVERIFY(activate(&form()));
+        QVERIFY(ringShows(controls().Button1));
+        QTest::keyClick(controls().Button1, Qt::Key_F1);
+        QTRY_VERIFY(help().isActiveWindow());
+        QVERIFY(ringShows(helpControls().Button1));
+    }
+
+    void ringStandsOut_data() {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QColor>("window");
+        QTest::addColumn<QColor>("highlight");
+        QTest::addColumn<QColor>("text");
+        for (const char* control : {"TrackBar1", "Button1"}) {
+            const QByteArray c(control);
+            QTest::newRow(c + " light") << QString::fromLatin1(control) << QColor(239, 239, 239)
+                                        << QColor(48, 140, 198) << QColor(Qt::black);
+            QTest::newRow(c + " dark") << QString::fromLatin1(control) << QColor(50, 50, 50)
+                                       << QColor(42, 130, 218) << QColor(Qt::white);
+            // A highlight too close to the window colour: the ring takes the text colour.
+            QTest::newRow(c + " faint highlight")
+                << QString::fromLatin1(control) << QColor(239, 239, 239) << QColor(200, 210, 230)
+                << QColor(Qt::black);
+        }
+    }
+    // The slider's and Go's rings, 3 to 1 against the window.
+    void ringStandsOut() {
+        QFETCH(QString, control);
+        QFETCH(QColor, window);
+        QFETCH(QColor, highlight);
+        QFETCH(QColor, text);
+        QWidget* w = control == QStringLiteral("Button1")
+                         ? static_cast<QWidget*>(controls().Button1)
+                         : static_cast<QWidget*>(controls().TrackBar1);
+        PaletteGuard restore(w);
+        QPalette p(window);
+        p.setColor(QPalette::Highlight, highlight);
+        p.setColor(QPalette::WindowText, text);
+        w->setPalette(p);
+        QVERIFY(activate(&form()));
+        w->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(w->hasFocus());
+        const QImage image = w->grab().toImage();
+        // The ring's two pixels at the middle of the left edge.
+        for (int x : {0, 1}) {
+            const QColor ring = image.pixelColor(QPoint(x, image.height() / 2));
+            QVERIFY2(contrastRatio(ring, window) >= 3,
+                     qPrintable(QString("%1 against %2").arg(ring.name(), window.name())));
+        }
     }
 
     void tabOrderIsTheDesignedOne() {

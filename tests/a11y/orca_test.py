@@ -1,0 +1,131 @@
+"""What Orca says of the program: at Go, at Stop, when a run comes to rest, on F1 and as the
+focus moves through every control. Orca's speech goes to its debug log; no sound device is
+needed.
+    orca_test.py PROGRAM"""
+
+import os
+import re
+import shutil
+import subprocess
+import sys
+import tempfile
+import unittest
+
+from atspi import CONTROL_TITLE, Program, activate, key, stop, wait_for
+
+PROGRAM = sys.argv.pop(1)
+# Orca as its own launcher starts it, but with its debug log written line by line: Orca writes
+# it through a buffer, which holds its last words for as long as it is idle.
+LAUNCH = """
+import builtins, runpy, sys
+log, opened = sys.argv[1], builtins.open
+def line_buffered(name, mode="r", *args, **kwargs):
+    if name == log:
+        return opened(name, mode, 1, *args[1:], **kwargs)
+    return opened(name, mode, *args, **kwargs)
+builtins.open = line_buffered
+sys.argv = sys.argv[2:]
+runpy.run_path(sys.argv[0], run_name="__main__")
+"""
+# "SPEECH OUTPUT: 'Go push button.'{'established': False}", its voice after the text.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}$", re.MULTILINE)
+# What Orca says of each Tab stop from Go round to Go; its echo of the Tab key left out.
+TAB_STOPS = [
+    ["Camera position panel.", "Camera position.", "Ground.", "selected radio button"],
+    ["Earth ( 1 g)", "Gravity editable combo box.", "Earth ( 1 g)", "G's  (Gravities)"],
+    ["50", "Height editable combo box.", "50.", "Feet."],
+    ["Bounce slider 70.", "Thud to Bouncy."],
+    ["Sound check box not checked."],
+    ["Unit of measure panel.", "Unit of measure.", "English (feet)", "selected radio button"],
+    ["Go push button."],
+]
+AT_REST = "Stopped. Height 0.000 feet, velocity 0.273 feet per second."
+STOPPED = re.compile(r"^Stopped\. Height \S+ feet, velocity \S+ feet per second\.$")
+
+
+class Orca:
+    """Orca on the session's accessibility bus, with no speech server: it logs what it says."""
+
+    def __init__(self, folder):
+        self.log = os.path.join(folder, "orca.log")
+        os.makedirs(os.path.join(folder, "prefs"), exist_ok=True)
+        self.process = subprocess.Popen(
+            [sys.executable, "-c", LAUNCH, self.log, shutil.which("orca"), "--disable", "speech",
+             "--disable", "braille", "--user-prefs", os.path.join(folder, "prefs"),
+             "--debug-file", self.log], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
+            # Orca's own words ("push button") in English, whatever the caller's language.
+            env=dict(os.environ, LANGUAGE="en", LC_ALL="C.UTF-8", LANG="C.UTF-8"))
+        self.read = 0
+
+    def spoken(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                text = f.read()
+        except FileNotFoundError:
+            return []
+        return [m.group(1) for m in SPOKEN.finditer(text)]
+
+    def said_since_mark(self):
+        """What Orca said since the last mark, its echo of keys (a trailing blank) left out."""
+        return [s for s in self.spoken()[self.read:] if not s.endswith(" ")]
+
+    def mark(self):
+        self.read = len(self.spoken())
+
+    def wait_until_said(self, line, seconds=10):
+        pattern = line if hasattr(line, "match") else re.compile(re.escape(line) + "$")
+        return wait_for(lambda: any(pattern.match(s) for s in self.said_since_mark()), seconds,
+                        "Orca says %r; it said %r" % (line, self.said_since_mark()))
+
+    def close(self):
+        stop(self.process)
+
+
+class OrcaSays(unittest.TestCase):
+    def setUp(self):
+        folder = tempfile.TemporaryDirectory()
+        self.addCleanup(folder.cleanup)
+        self.program = Program(PROGRAM)
+        self.addCleanup(self.program.close)
+        activate(CONTROL_TITLE)
+        self.orca = Orca(folder.name)
+        self.addCleanup(self.orca.close)
+        self.orca.wait_until_said("Go push button.", 30)
+        self.orca.mark()
+
+    def test_go_stop_and_rest(self):
+        key("F5")
+        self.orca.wait_until_said("Running.")
+        self.assertEqual(self.orca.said_since_mark(), ["Running."])
+        self.orca.mark()
+        key("F5")
+        self.orca.wait_until_said(STOPPED)
+        said = self.orca.said_since_mark()
+        self.assertEqual(len(said), 1, said)
+        self.orca.mark()
+        # Run to rest: said once, in the page's words, and nothing of the ticks between.
+        key("F5")
+        self.orca.wait_until_said(AT_REST, 60)
+        self.assertEqual(self.orca.said_since_mark(), ["Running.", AT_REST])
+
+    def test_f1_and_escape(self):
+        key("F1")
+        self.orca.wait_until_said("Hide help screen push button.")
+        self.assertEqual(self.orca.said_since_mark(),
+                         ["Vimbrel  Help frame.", "Hide help screen push button."])
+        self.orca.mark()
+        key("Escape")
+        self.orca.wait_until_said("Go push button.")
+        self.assertEqual(self.orca.said_since_mark(), [CONTROL_TITLE + " frame.", "Go push button."])
+
+    def test_every_control_as_the_focus_moves(self):
+        for number, words in enumerate(TAB_STOPS, 1):
+            key("Tab")
+            self.orca.wait_until_said(words[-1])
+            with self.subTest(stop=number):
+                self.assertEqual(self.orca.said_since_mark(), words)
+            self.orca.mark()
+
+
+if __name__ == "__main__":
+    unittest.main(verbosity=2)
