@@ -29,6 +29,7 @@
 #include <filesystem>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -164,8 +165,9 @@ double median(std::vector<double> v) {
 
 /// The view's remoteFrame against the bare program, in alternate rounds of the same frames:
 /// the load of a shared machine changes over seconds, so only the ratio within a round, where
-/// both met the same load, tells the two apart.
-int frames(int rounds) {
+/// both met the same load, tells the two apart. Calibrating, a second bare program takes the
+/// view's place: how far the measure itself moves a ratio that must be 1.
+int frames(int rounds, bool calibrate) {
     startAndWait();
     // A window pays for presenting only what of it is visible: neither may cover the other,
     // and the control window, which covers the view's lower edge, goes below it.
@@ -177,7 +179,9 @@ int frames(int rounds) {
         std::fprintf(stderr,
                      "frame_bench: the screen is too narrow for the two windows side by side\n");
     Baseline bare(rounds, x, 0);
-    if (!bare.started) {
+    std::optional<Baseline> second;
+    if (calibrate) second.emplace(rounds, 0, 0); // over the view, which draws nothing then
+    if (!bare.started || (second && !second->started)) {
         std::fprintf(stderr, "frame_bench: baseline_gl did not start\n");
         return 1;
     }
@@ -199,6 +203,7 @@ int frames(int rounds) {
     auto drawViewRound = [&](int r) {
         const ThreadRun before = threadRun("QXcbEventQueue");
         viewRound.clear();
+        if (second) return second->round(r, viewRound, bareMallocs);
         for (int i = 0; i < framesPerRound; ++i) {
             const FrameParams& f = sequence[std::size_t(r * framesPerRound + i)];
             newCount = 0;
@@ -235,6 +240,23 @@ int frames(int rounds) {
             std::fprintf(stderr, "round %d: %.4f / %.4f ms = %.4f\n", r, median(viewRound),
                          median(bareRound), ratios.back());
     }
+    auto ratioRows = [&] {
+        const std::string ratio = calibrate ? "bare / bare" : "frame / baseline";
+        std::sort(ratios.begin(), ratios.end());
+        const std::string name = ratio + ": median of " + std::to_string(rounds) +
+                                 " interleaved rounds' ratios of " +
+                                 std::to_string(framesPerRound) + " frames";
+        bench::row(name.c_str(), bench::quantile(ratios, 0.5), "ratio");
+        std::printf("ROW|%s: those rounds' interquartile range|%.3f–%.3f|||ratio\n", ratio.c_str(),
+                    bench::quantile(ratios, 0.25), bench::quantile(ratios, 0.75));
+        std::printf("ROW|%s: those rounds' min–max|%.3f–%.3f|||ratio\n", ratio.c_str(),
+                    ratios.front(), ratios.back());
+    };
+    if (calibrate) {
+        ratioRows();
+        shutDownProgram();
+        return 0;
+    }
     if (view().framesDrawn() - drawnBefore != long(viewTimes.size())) {
         std::fprintf(stderr, "frame_bench: the view was not on screen, so it drew nothing\n");
         return 1;
@@ -248,15 +270,7 @@ int frames(int rounds) {
                "wake-ups");
     bench::row("baseline: the same frame, bare GLX", bench::summarize(bareTimes), "ms");
     bench::row("baseline: malloc calls per frame", double(bareMallocs) / count, "calls");
-    std::sort(ratios.begin(), ratios.end());
-    const std::string name = "frame / baseline: median of " + std::to_string(rounds) +
-                             " interleaved rounds' ratios of " + std::to_string(framesPerRound) +
-                             " frames";
-    bench::row(name.c_str(), bench::quantile(ratios, 0.5), "ratio");
-    std::printf("ROW|frame / baseline: those rounds' interquartile range|%.3f–%.3f|||ratio\n",
-                bench::quantile(ratios, 0.25), bench::quantile(ratios, 0.75));
-    std::printf("ROW|frame / baseline: those rounds' min–max|%.3f–%.3f|||ratio\n", ratios.front(),
-                ratios.back());
+    ratioRows();
     shutDownProgram();
     return 0;
 }
@@ -395,13 +409,14 @@ int main(int argc, char** argv) {
     if (mode == "--startup") return startup(argv[0], argc > 2 ? std::atoi(argv[2]) : 10);
     QApplication app(argc, argv);
     const int n = argc > 2 ? std::atoi(argv[2]) : 0;
-    if (mode == "--frames") return frames(n ? n : 40);
+    if (mode == "--frames") return frames(n ? n : 40, false);
+    if (mode == "--calibrate") return frames(n ? n : 40, true);
     if (mode == "--pace") return pace(n ? n : 5);
     if (mode == "--memory") return memory(n ? n : 60);
     if (mode == "--stalls") return stalls(n ? n : 100);
     if (mode == "--startup-child") return startupChild();
-    std::fprintf(stderr,
-                 "usage: frame_bench --frames ROUNDS | --pace S | --memory S | --startup RUNS "
-                 "| --stalls PAIRS\n");
+    std::fprintf(stderr, "usage: frame_bench --frames ROUNDS | --calibrate ROUNDS | --pace S | "
+                         "--memory S | --startup RUNS "
+                         "| --stalls PAIRS\n");
     return 2;
 }
