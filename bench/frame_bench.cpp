@@ -169,6 +169,9 @@ double median(std::vector<double> v) {
 /// view's place: how far the measure itself moves a ratio that must be 1.
 int frames(int rounds, bool calibrate) {
     startAndWait();
+    struct ShutDown {
+        ~ShutDown() { shutDownProgram(); } // on every way out, or the exit reads as a lost display
+    } shutDown;
     // A window pays for presenting only what of it is visible: neither may cover the other,
     // and the control window, which covers the view's lower edge, goes below it.
     const QRect shown = view().frameGeometry();
@@ -254,7 +257,6 @@ int frames(int rounds, bool calibrate) {
     };
     if (calibrate) {
         ratioRows();
-        shutDownProgram();
         return 0;
     }
     if (view().framesDrawn() - drawnBefore != long(viewTimes.size())) {
@@ -271,7 +273,6 @@ int frames(int rounds, bool calibrate) {
     bench::row("baseline: the same frame, bare GLX", bench::summarize(bareTimes), "ms");
     bench::row("baseline: malloc calls per frame", double(bareMallocs) / count, "calls");
     ratioRows();
-    shutDownProgram();
     return 0;
 }
 
