@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds Release and prints one table: tick logic, frame against a bare OpenGL baseline, the
-# pace of a timer-driven run, start-up, memory, and the stalls of Go/Stop pairs with Sound
-# through a PulseAudio server of its own. Runs under its own Xvfb when there is no display.
+# Builds Release and prints one table: tick logic, frame against a bare OpenGL baseline in
+# interleaved rounds, the pace of a timer-driven run, start-up, memory, and the stalls of
+# Go/Stop pairs with Sound through a PulseAudio server of its own. Runs under its own Xvfb
+# when there is no display.
 # Pin it like a small machine with: taskset -c 0,1 ./bench.sh
 # BENCH_SOAK sets the seconds of the memory run (60).
 set -euo pipefail
@@ -9,7 +10,8 @@ cd "$(dirname "$0")"
 source scripts/deps.sh
 source scripts/lib.sh
 vimbrel_install_deps libx11-dev pulseaudio pulseaudio-utils
-vimbrel_rerun_under_xvfb "$0" "$@"
+# Wide enough for the view and the bare program's window side by side, neither covering the other.
+vimbrel_rerun_under_xvfb --screen 1920x1080x24 "$0" "$@"
 cmake --preset release >/dev/null
 cmake --build --preset release --target tick_bench frame_bench baseline_gl >/dev/null
 soak=${BENCH_SOAK:-60}
@@ -21,8 +23,8 @@ measure() {
             gsub(/"/, "", $1); sub(/\/repeats:[0-9]+/, "", $1); split($1, n, "_"); stat = n[2];
             v[n[1], stat] = $4; names[n[1]] = 1 }
             END { for (k in names) printf "ROW|tick: %s|%.4g|%.4g||ns\n", k, v[k, "median"], v[k, "p99"] }'
-    ./frame_bench --frames 1000
-    ./baseline_gl 1000 "$soak" # the soak: how much the driver alone grows
+    ./frame_bench --frames 40    # 40 rounds of 100 frames of the view, 40 of the bare program
+    ./baseline_gl --soak "$soak" # how much the driver alone grows
     ./frame_bench --pace 5
     ./frame_bench --startup 15
     ./frame_bench --memory "$soak"
@@ -36,7 +38,3 @@ echo
 echo "| measure | median | p99 | max | unit |"
 echo "|---|---|---|---|---|"
 echo "$rows" | awk -F'|' '/^ROW\|/ { printf "| %s | %s | %s | %s | %s |\n", $2, $3, $4, $5, $6 }'
-frame=$(echo "$rows" | awk -F'|' '/^ROW\|frame: remoteFrame/ {print $3}')
-base=$(echo "$rows" | awk -F'|' '/^ROW\|baseline:/ {print $3}')
-[ -n "$frame" ] && [ -n "$base" ] && awk -v f="$frame" -v b="$base" \
-    'BEGIN { printf "| frame / baseline (medians) | %.3f | | | ratio |\n", f / b }'

@@ -9,12 +9,14 @@ struct Summary {
     double min, median, p99, max;
 };
 
+/// The value below which the fraction q of a sorted, non-empty v lies.
+inline double quantile(const std::vector<double>& sorted, double q) {
+    return sorted[std::min(sorted.size() - 1, std::size_t(q * double(sorted.size())))];
+}
+
 inline Summary summarize(std::vector<double> v) {
     std::sort(v.begin(), v.end());
-    auto at = [&](double q) {
-        return v[std::min(v.size() - 1, std::size_t(q * double(v.size())))];
-    };
-    return {v.front(), at(0.5), at(0.99), v.back()};
+    return {v.front(), quantile(v, 0.5), quantile(v, 0.99), v.back()};
 }
 
 /// One row of the benchmark table: name, median, p99, max, unit.

@@ -1,8 +1,8 @@
 // The same frames drawn by a bare program: Xlib and GLX, no toolkit, the same window size,
-// surface format, GL calls and display lists as the view. What our view is held against.
+// surface format, GL calls and display lists as the view. What our view is held against:
+// frame_bench runs it beside the view and interleaves its rounds of frames with the view's.
 #include "CountingAllocator.h"
 #include "FrameSequence.h"
-#include "Stats.h"
 #include "support/ProcessStatus.h"
 
 #include "core/Scene.h"
@@ -13,6 +13,7 @@
 #include <GL/glx.h>
 #include <X11/Xlib.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -20,13 +21,26 @@
 #include <fstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 using namespace vimbrel;
 using Clock = std::chrono::steady_clock;
 
 int main(int argc, char** argv) {
-    const int count = argc > 1 ? std::atoi(argv[1]) : 1000;
-    const int soakSeconds = argc > 2 ? std::atoi(argv[2]) : 0;
+    // baseline_gl --serve PER_ROUND ROUNDS [X Y]: draws round R of the sequence for each R
+    // read from stdin and answers with its malloc calls and frame times, so that a caller can
+    // interleave its own rounds with ours; the window's top-left corner at (X, Y).
+    // baseline_gl --soak SECONDS: frames at the program's pace.
+    const std::string mode = argc > 1 ? argv[1] : "";
+    const int perRound = mode == "--serve" && argc > 3 ? std::atoi(argv[2]) : 0;
+    const int rounds = perRound ? std::atoi(argv[3]) : 0;
+    const int left = perRound && argc > 5 ? std::atoi(argv[4]) : 0;
+    const int top = perRound && argc > 5 ? std::atoi(argv[5]) : 0;
+    const int soakSeconds = mode == "--soak" && argc > 2 ? std::atoi(argv[2]) : 0;
+    if (perRound <= 0 && soakSeconds <= 0) {
+        std::fprintf(stderr, "usage: baseline_gl --serve PER_ROUND ROUNDS | --soak SECONDS\n");
+        return 2;
+    }
     // The view's sizes: the window as shown, the viewport its designed outer size.
     auto pixels = [](int designPixels) { return int(std::lround(designPixels * designScale)); };
     const int width = pixels(viewShownWidth), height = pixels(viewShownHeight);
@@ -65,7 +79,7 @@ int main(int argc, char** argv) {
         XCreateColormap(display, RootWindow(display, visual->screen), visual->visual, AllocNone);
     wa.event_mask = ExposureMask | StructureNotifyMask;
     Window window =
-        XCreateWindow(display, RootWindow(display, visual->screen), 0, 0, width, height, 0,
+        XCreateWindow(display, RootWindow(display, visual->screen), left, top, width, height, 0,
                       visual->depth, InputOutput, visual->visual, CWColormap | CWEventMask, &wa);
     XMapWindow(display, window);
     for (XEvent e;;) {
@@ -82,7 +96,8 @@ int main(int argc, char** argv) {
     GLUquadric* quadric = gluNewQuadric();
     scene_gl::setUpFixedState(viewportWidth, viewportHeight);
     const scene_gl::BallShape ball;
-    const std::vector<FrameParams> sequence = bench::frameSequence(count);
+    const std::vector<FrameParams> sequence =
+        bench::frameSequence(std::size_t(std::max(perRound * rounds, 100)));
     auto draw = [&](const FrameParams& f) {
         scene_gl::setProjection(f);
         scene_gl::drawFrame(f, quadric, ball);
@@ -91,21 +106,29 @@ int main(int argc, char** argv) {
     };
     for (int i = 0; i < 50; ++i)
         draw(sequence[i]);
-    std::vector<double> times;
-    times.reserve(sequence.size());
-    long mallocs = 0;
-    for (const FrameParams& f : sequence) {
-        bench::mallocCount = 0;
-        const auto t0 = Clock::now();
-        bench::counting = true;
-        draw(f);
-        bench::counting = false;
-        times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - t0).count());
-        mallocs += bench::mallocCount;
-    }
-    bench::row("baseline: the same frame, bare GLX", bench::summarize(times), "ms");
-    bench::row("baseline: malloc calls per frame", double(mallocs) / count, "calls");
-    if (soakSeconds > 0) {
+    if (perRound > 0) {
+        std::vector<double> times(static_cast<std::size_t>(perRound));
+        std::printf("ready\n");
+        std::fflush(stdout);
+        for (int r; std::scanf("%d", &r) == 1 && r >= 0 && r < rounds;) {
+            long mallocs = 0;
+            for (int i = 0; i < perRound; ++i) {
+                bench::mallocCount = 0;
+                const auto t0 = Clock::now();
+                bench::counting = true;
+                draw(sequence[std::size_t(r * perRound + i)]);
+                bench::counting = false;
+                times[std::size_t(i)] =
+                    std::chrono::duration<double, std::milli>(Clock::now() - t0).count();
+                mallocs += bench::mallocCount;
+            }
+            std::printf("%ld", mallocs);
+            for (double t : times)
+                std::printf(" %.6f", t);
+            std::printf("\n");
+            std::fflush(stdout);
+        }
+    } else {
         // Frames at the program's pace, to tell the driver's own memory growth from ours.
         auto soak = [&](int seconds) {
             for (int i = 0; i < seconds * 100; ++i) {

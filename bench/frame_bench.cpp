@@ -17,15 +17,19 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <new>
+#include <optional>
 #include <spawn.h>
 #include <string>
 #include <sys/wait.h>
@@ -64,32 +68,211 @@ void startEndlessRun() {
     emit controls().ComboBox1->lineEdit()->textEdited(QStringLiteral("0"));
 }
 
-int frames(int count) {
+constexpr int framesPerRound = 100;
+
+/// The bare GLX program, run beside us on the same cores: it draws a round of the same frames
+/// each time it is asked.
+class Baseline {
+public:
+    /// Its window's top-left corner at (x, y) [X pixels].
+    Baseline(int rounds, int x, int y) {
+        int toChild[2], fromChild[2];
+        if (pipe(toChild) != 0) return;
+        if (pipe(fromChild) != 0) return;
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, toChild[0], 0);
+        posix_spawn_file_actions_adddup2(&actions, fromChild[1], 1);
+        posix_spawn_file_actions_addclose(&actions, toChild[1]);
+        posix_spawn_file_actions_addclose(&actions, fromChild[0]);
+        const std::string path =
+            QCoreApplication::applicationDirPath().toStdString() + "/baseline_gl";
+        std::string perRound = std::to_string(framesPerRound), count = std::to_string(rounds),
+                    left = std::to_string(x), top = std::to_string(y);
+        char serve[] = "--serve";
+        char* argv[] = {const_cast<char*>(path.c_str()),
+                        serve,
+                        perRound.data(),
+                        count.data(),
+                        left.data(),
+                        top.data(),
+                        nullptr};
+        const bool spawned = posix_spawn(&pid, path.c_str(), &actions, nullptr, argv, environ) == 0;
+        posix_spawn_file_actions_destroy(&actions);
+        close(toChild[0]);
+        close(fromChild[1]);
+        to = fdopen(toChild[1], "w");
+        from = fdopen(fromChild[0], "r");
+        if (!spawned) pid = -1;
+        char ready[8] = {};
+        started = spawned && to && from && std::fscanf(from, "%7s", ready) == 1 &&
+                  !std::strcmp(ready, "ready");
+    }
+    ~Baseline() {
+        if (to) std::fclose(to); // its end of input: it exits
+        if (from) std::fclose(from);
+        if (pid > 0) waitpid(pid, nullptr, 0);
+    }
+    bool started = false;
+
+    /// Has it draw round r; its frame times [ms] are appended to times. False once it is gone.
+    bool round(int r, std::vector<double>& times, long& mallocs) {
+        std::fprintf(to, "%d\n", r);
+        std::fflush(to);
+        long m = 0;
+        if (std::fscanf(from, "%ld", &m) != 1) return false;
+        mallocs += m;
+        for (int i = 0; i < framesPerRound; ++i) {
+            double t = 0;
+            if (std::fscanf(from, "%lf", &t) != 1) return false;
+            times.push_back(t);
+        }
+        return true;
+    }
+
+private:
+    pid_t pid = -1;
+    FILE* to = nullptr;
+    FILE* from = nullptr;
+};
+
+/// CPU time [ms] and times scheduled, so far, of this process's threads named `name`.
+struct ThreadRun {
+    double ms = 0, slices = 0;
+};
+ThreadRun threadRun(const char* name) {
+    ThreadRun sum;
+    const std::filesystem::path tasks = "/proc/self/task";
+    std::error_code error;
+    for (const auto& task : std::filesystem::directory_iterator(tasks, error)) {
+        std::ifstream comm(task.path() / "comm");
+        std::string threadName;
+        std::getline(comm, threadName);
+        if (threadName != name) continue;
+        std::ifstream stat(task.path() / "schedstat"); // on CPU [ns], waiting [ns], slices
+        double onCpu = 0, waiting = 0, slices = 0;
+        stat >> onCpu >> waiting >> slices;
+        sum.ms += onCpu / 1e6;
+        sum.slices += slices;
+    }
+    return sum;
+}
+
+double median(std::vector<double> v) {
+    std::sort(v.begin(), v.end());
+    return bench::quantile(v, 0.5);
+}
+
+/// The view's remoteFrame against the bare program, in alternate rounds of the same frames:
+/// the load of a shared machine changes over seconds, so only the ratio within a round, where
+/// both met the same load, tells the two apart. Calibrating, a second bare program takes the
+/// view's place: how far the measure itself moves a ratio that must be 1.
+int frames(int rounds, bool calibrate) {
     startAndWait();
-    const std::vector<FrameParams> sequence = bench::frameSequence(count);
-    std::vector<double> times;
-    times.reserve(count);
+    struct ShutDown {
+        ~ShutDown() { shutDownProgram(); } // on every way out, or the exit reads as a lost display
+    } shutDown;
+    // A window pays for presenting only what of it is visible: neither may cover the other,
+    // and the control window, which covers the view's lower edge, goes below it.
+    const QRect shown = view().frameGeometry();
+    form().move(0, shown.bottom() + 40);
+    runLoop(100);
+    const int x = shown.right() + 40;
+    if (x + shown.width() > view().screen()->geometry().width())
+        std::fprintf(stderr,
+                     "frame_bench: the screen is too narrow for the two windows side by side\n");
+    Baseline bare(rounds, x, 0);
+    std::optional<Baseline> second;
+    if (calibrate) second.emplace(rounds, 0, 0); // over the view, which draws nothing then
+    if (!bare.started || (second && !second->started)) {
+        std::fprintf(stderr, "frame_bench: baseline_gl did not start\n");
+        return 1;
+    }
+    const std::vector<FrameParams> sequence = bench::frameSequence(rounds * framesPerRound);
     for (int warm = 0; warm < 50; ++warm) {
         view().frame() = sequence[warm];
         view().remoteFrame();
     }
-    long news = 0, mallocs = 0;
-    for (const FrameParams& f : sequence) {
-        newCount = 0;
-        mallocCount = 0;
-        const auto t0 = Clock::now();
-        counting = true;
-        view().frame() = f; // as the control side writes it in place
-        view().remoteFrame();
-        counting = false;
-        times.push_back(ms(Clock::now() - t0));
-        news += newCount;
-        mallocs += mallocCount;
+    std::vector<double> viewTimes, bareTimes, ratios, viewRound, bareRound;
+    viewTimes.reserve(sequence.size());
+    bareTimes.reserve(sequence.size());
+    viewRound.reserve(framesPerRound);
+    bareRound.reserve(framesPerRound);
+    long news = 0, mallocs = 0, bareMallocs = 0;
+    const long drawnBefore = view().framesDrawn();
+    // Qt reads the X connection on a thread of its own, which wakes for every reply the
+    // driver waits for and hands it over: the toolkit's share of a frame.
+    ThreadRun reader;
+    auto drawViewRound = [&](int r) {
+        const ThreadRun before = threadRun("QXcbEventQueue");
+        viewRound.clear();
+        if (second) return second->round(r, viewRound, bareMallocs);
+        for (int i = 0; i < framesPerRound; ++i) {
+            const FrameParams& f = sequence[std::size_t(r * framesPerRound + i)];
+            newCount = 0;
+            mallocCount = 0;
+            const auto t0 = Clock::now();
+            counting = true;
+            view().frame() = f; // as the control side writes it in place
+            view().remoteFrame();
+            counting = false;
+            viewRound.push_back(ms(Clock::now() - t0));
+            news += newCount;
+            mallocs += mallocCount;
+        }
+        const ThreadRun after = threadRun("QXcbEventQueue");
+        reader.ms += after.ms - before.ms;
+        reader.slices += after.slices - before.slices;
+        return true;
+    };
+    for (int r = 0; r < rounds; ++r) {
+        bareRound.clear();
+        // Who goes first alternates, so that a load that grows or fades within a round weighs
+        // on both alike.
+        const bool drawn = r % 2 ? bare.round(r, bareRound, bareMallocs) && drawViewRound(r)
+                                 : drawViewRound(r) && bare.round(r, bareRound, bareMallocs);
+        if (!drawn) {
+            std::fprintf(stderr, "frame_bench: baseline_gl stopped answering\n");
+            return 1;
+        }
+        QCoreApplication::processEvents(); // what the event loop does between ticks
+        ratios.push_back(median(viewRound) / median(bareRound));
+        viewTimes.insert(viewTimes.end(), viewRound.begin(), viewRound.end());
+        bareTimes.insert(bareTimes.end(), bareRound.begin(), bareRound.end());
+        if (std::getenv("BENCH_ROUNDS"))
+            std::fprintf(stderr, "round %d: %.4f / %.4f ms = %.4f\n", r, median(viewRound),
+                         median(bareRound), ratios.back());
     }
-    bench::row("frame: remoteFrame on the view", bench::summarize(times), "ms");
+    auto ratioRows = [&] {
+        const std::string ratio = calibrate ? "bare / bare" : "frame / baseline";
+        std::sort(ratios.begin(), ratios.end());
+        const std::string name = ratio + ": median of " + std::to_string(rounds) +
+                                 " interleaved rounds' ratios of " +
+                                 std::to_string(framesPerRound) + " frames";
+        bench::row(name.c_str(), bench::quantile(ratios, 0.5), "ratio");
+        std::printf("ROW|%s: those rounds' interquartile range|%.3f–%.3f|||ratio\n", ratio.c_str(),
+                    bench::quantile(ratios, 0.25), bench::quantile(ratios, 0.75));
+        std::printf("ROW|%s: those rounds' min–max|%.3f–%.3f|||ratio\n", ratio.c_str(),
+                    ratios.front(), ratios.back());
+    };
+    if (calibrate) {
+        ratioRows();
+        return 0;
+    }
+    if (view().framesDrawn() - drawnBefore != long(viewTimes.size())) {
+        std::fprintf(stderr, "frame_bench: the view was not on screen, so it drew nothing\n");
+        return 1;
+    }
+    const double count = double(viewTimes.size());
+    bench::row("frame: remoteFrame on the view", bench::summarize(viewTimes), "ms");
     bench::row("frame: operator new calls per frame", double(news) / count, "calls");
     bench::row("frame: malloc calls per frame (all libraries)", double(mallocs) / count, "calls");
-    shutDownProgram();
+    bench::row("frame: the toolkit's X reader thread, CPU per frame", reader.ms / count, "ms");
+    bench::row("frame: the toolkit's X reader thread, wake-ups per frame", reader.slices / count,
+               "wake-ups");
+    bench::row("baseline: the same frame, bare GLX", bench::summarize(bareTimes), "ms");
+    bench::row("baseline: malloc calls per frame", double(bareMallocs) / count, "calls");
+    ratioRows();
     return 0;
 }
 
@@ -227,12 +410,14 @@ int main(int argc, char** argv) {
     if (mode == "--startup") return startup(argv[0], argc > 2 ? std::atoi(argv[2]) : 10);
     QApplication app(argc, argv);
     const int n = argc > 2 ? std::atoi(argv[2]) : 0;
-    if (mode == "--frames") return frames(n ? n : 1000);
+    if (mode == "--frames") return frames(n ? n : 40, false);
+    if (mode == "--calibrate") return frames(n ? n : 40, true);
     if (mode == "--pace") return pace(n ? n : 5);
     if (mode == "--memory") return memory(n ? n : 60);
     if (mode == "--stalls") return stalls(n ? n : 100);
     if (mode == "--startup-child") return startupChild();
-    std::fprintf(stderr, "usage: frame_bench --frames N | --pace S | --memory S | --startup RUNS "
+    std::fprintf(stderr, "usage: frame_bench --frames ROUNDS | --calibrate ROUNDS | --pace S | "
+                         "--memory S | --startup RUNS "
                          "| --stalls PAIRS\n");
     return 2;
 }
