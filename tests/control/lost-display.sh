@@ -53,6 +53,7 @@ for row in "${cases[@]}"; do
     cp "$sound" "$dir/run/bounce.wav"
     # Where other tests start and kill X servers side by side, a program can now and then
     # not reach a server that just answered; that is no part of this test: once more, said.
+    began=$(date +%s%N)
     for attempt in 1 2; do
         rm -f "$dir/played.raw"
         start_x
@@ -91,7 +92,7 @@ for row in "${cases[@]}"; do
     # The toolkit and Xlib say their own words first; ours is the last line, once.
     last=$(tail -n 1 "$dir/said")
     ours=$(grep -c -F -x "$expected_line" "$dir/said" || true)
-    echo "$which: $what during $during, $language: status $status after $ms ms"
+    echo "$which: $what during $during, $language: up in $(((started - began) / 1000000)) ms, status $status after $ms ms"
     if [ "$status" -ne "$want" ]; then
         echo "  wanted status $want"
         cat "$dir/said"
