@@ -137,8 +137,10 @@ vimbrel_start_xvfb() {
             2>"$vimbrel_tmp/xvfb.log" &
         vimbrel_xvfb=$!
         # Bounded: a client of a server that accepts and never answers would wait for ever.
+        # Still ours once it answers: a server that could not listen there ends.
         if vimbrel_wait 10 vimbrel_lock_names "$n" "$vimbrel_xvfb" &&
-            vimbrel_wait 10 timeout 5 xdpyinfo -display ":$n"; then
+            vimbrel_wait 10 timeout 5 xdpyinfo -display ":$n" &&
+            vimbrel_lock_names "$n" "$vimbrel_xvfb" && ! vimbrel_gone "$vimbrel_xvfb"; then
             export DISPLAY=":$n"
             return 0
         fi
@@ -146,6 +148,7 @@ vimbrel_start_xvfb() {
         vimbrel_xvfb=""
         n=$((n + 1 > last ? first : n + 1))
     done
+    echo "no X server came up on a display of $first-$last in ten tries" >&2
     return 1
 }
 
