@@ -27,6 +27,18 @@ void endAtOnceIfWindowsAreUp() {
     std::_Exit(1);
 }
 
+// Qt's Wayland client says this and ends the process with _exit(1) when the compositor goes
+// away: no exit handler runs there, so the program's line follows Qt's words here.
+QtMessageHandler beforeProgram = nullptr;
+void sayWhenWaylandBreaks(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    if (beforeProgram) beforeProgram(type, context, text);
+    if (programAlive && type == QtWarningMsg &&
+        text.startsWith(QLatin1String("The Wayland connection "))) {
+        std::fprintf(stderr, "%s\n", displayLostLine.constData());
+        std::fflush(stderr);
+    }
+}
+
 } // namespace
 
 Program::Program() {
@@ -42,6 +54,7 @@ Program::Program() {
     installTranslations(); // before any text is worded
     displayLostLine = translated({"vimbrel::Startup", displayLostMessage}).toLocal8Bit();
     programAlive = true;
+    beforeProgram = qInstallMessageHandler(sayWhenWaylandBreaks);
     Form1 = std::make_unique<TForm1>();
     Form2 = std::make_unique<TForm2>();
     Form1->setHelpWindow(Form2.get());
@@ -55,6 +68,7 @@ Program::~Program() {
     Form2.reset();
     Form1.reset(); // with it the view and the sound player
     programAlive = false;
+    qInstallMessageHandler(beforeProgram);
 }
 
 TFForm& Program::viewWindow() const {

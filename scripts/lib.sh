@@ -18,7 +18,13 @@ vimbrel_rerun_under_xvfb() {
     done
     vimbrel_in_own_xvfb && return 0
     if ! $always && [ -n "${DISPLAY:-}" ]; then return 0; fi
-    exec env -u WAYLAND_DISPLAY VIMBREL_XVFB=1 xvfb-run -a -s "-screen 0 $screen -nolisten tcp" "$@"
+    local first last n
+    read -r first last < <(vimbrel_display_range) || exit 2
+    # xvfb-run goes on from there past the numbers whose lock it finds.
+    n=$((first + $$ % (last - first + 1)))
+    while vimbrel_display_held "$n" && [ "$n" -lt "$last" ]; do n=$((n + 1)); done
+    exec env -u WAYLAND_DISPLAY VIMBREL_XVFB=1 xvfb-run -a -n "$n" \
+        -s "-screen 0 $screen -nolisten tcp" "$@"
 }
 # Whether this is that run.
 vimbrel_in_own_xvfb() {
@@ -86,19 +92,64 @@ vimbrel_private_session() {
     export DBUS_SESSION_BUS_ADDRESS="unix:path=$vimbrel_tmp/bus"
 }
 
-# An X server of its own for a desktop wrapper: Xvfb on a free display (-displayfd, so several
-# can run side by side), the screen VIMBREL_SCREEN (WxHxD, 1280x1024x24 unless set), DISPLAY
-# set to it once it answers; false when it does not. Its process id is $vimbrel_xvfb, its
-# words in $vimbrel_tmp/xvfb.log.
+# The X display numbers a run may take: VIMBREL_DISPLAYS, FIRST-LAST (a range no other user of
+# a shared machine takes), 100-999 unless set. Prints "FIRST LAST".
+vimbrel_display_range() {
+    local range=${VIMBREL_DISPLAYS:-100-999}
+    if ! [[ $range =~ ^([0-9]+)-([0-9]+)$ ]] || [ "${BASH_REMATCH[1]}" -gt "${BASH_REMATCH[2]}" ]; then
+        echo "VIMBREL_DISPLAYS: '$range' is no range of display numbers such as 700-799" >&2
+        return 1
+    fi
+    echo "${BASH_REMATCH[1]} ${BASH_REMATCH[2]}"
+}
+
+# Whether another program holds display N: a lock whose process lives (whoever's it is), or
+# a server that answers there, lock or not.
+vimbrel_display_held() {
+    local pid
+    pid=$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock") || pid=""
+    if [ -n "$pid" ] && [ -d "/proc/$pid" ]; then return 0; fi
+    [ -e "/tmp/.X$1-lock" ] && [ -z "$pid" ] && return 0 # being written
+    timeout 2 xdpyinfo -display ":$1" >/dev/null 2>&1
+}
+vimbrel_lock_names() {
+    [ "$(tr -d ' ' 2>/dev/null <"/tmp/.X$1-lock")" = "$2" ]
+}
+
+# An X server of its own: Xvfb on a display of the allowed ones that no other program holds,
+# the screen VIMBREL_SCREEN (WxHxD, 1280x1024x24 unless set), DISPLAY set to it once its lock
+# names it and it answers; false when none did in ten tries (another program may take a
+# number between the look and the start). Its process id is $vimbrel_xvfb, its words in
+# $vimbrel_tmp/xvfb.log.
 vimbrel_start_xvfb() {
-    : >"$vimbrel_tmp/display"
-    Xvfb -displayfd 3 -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" -nolisten tcp \
-        3>"$vimbrel_tmp/display" 2>"$vimbrel_tmp/xvfb.log" &
-    vimbrel_xvfb=$!
-    vimbrel_wait 5 test -s "$vimbrel_tmp/display" || return 1
-    export DISPLAY=":$(head -n 1 "$vimbrel_tmp/display")"
-    # Bounded: a client of a server that accepts and never answers would wait for ever.
-    vimbrel_wait 5 timeout 5 xprop -root
+    local first last n span tries probe
+    read -r first last < <(vimbrel_display_range) || return 1
+    span=$((last - first + 1))
+    # Side by side, runs start from different numbers.
+    n=$((first + ($$ + RANDOM) % span))
+    for ((tries = 0; tries < 10; tries++)); do
+        for ((probe = 0; probe < span; probe++)); do
+            vimbrel_display_held "$n" || break
+            n=$((n + 1 > last ? first : n + 1))
+        done
+        [ "$probe" -lt "$span" ] || { echo "every display of $first-$last is held" >&2; return 1; }
+        Xvfb ":$n" -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" -nolisten tcp \
+            2>"$vimbrel_tmp/xvfb.log" &
+        vimbrel_xvfb=$!
+        # Bounded: a client of a server that accepts and never answers would wait for ever.
+        # Still ours once it answers: a server that could not listen there ends.
+        if vimbrel_wait 10 vimbrel_lock_names "$n" "$vimbrel_xvfb" &&
+            vimbrel_wait 10 timeout 5 xdpyinfo -display ":$n" &&
+            vimbrel_lock_names "$n" "$vimbrel_xvfb" && ! vimbrel_gone "$vimbrel_xvfb"; then
+            export DISPLAY=":$n"
+            return 0
+        fi
+        vimbrel_stop "$vimbrel_xvfb"
+        vimbrel_xvfb=""
+        n=$((n + 1 > last ? first : n + 1))
+    done
+    echo "no X server came up on a display of $first-$last in ten tries" >&2
+    return 1
 }
 
 # A window manager has claimed the screen.

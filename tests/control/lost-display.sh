@@ -2,73 +2,76 @@
 # The display going away under the program (a logout, an XWayland that crashed, a dropped
 # ssh -X): one line on standard error and status 1, never a crash; and the signals a
 # session sends at its end still end it as before. Each case on an X server of its own.
-#   lost-display.sh PROGRAM BOUNCE_WAV
+# EXIT_WITNESS is the program beside an object whose destructor says it ran.
+#   lost-display.sh PROGRAM BOUNCE_WAV EXIT_WITNESS
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
-program=$(realpath "$1") sound=$(realpath "$2")
+vimbrel=$(realpath "$1") sound=$(realpath "$2") witness=$(realpath "$3")
 vimbrel_private_folder
 dir=$vimbrel_tmp
-xvfb="" pid=""
+vimbrel_xvfb="" pid=""
 stop_servers() {
     vimbrel_stop "$pid"
-    vimbrel_stop "$xvfb"
+    vimbrel_stop "$vimbrel_xvfb"
 }
-# An X server of its own. Displays from 700 on: a server killed outright leaves its lock and
-# socket behind, and the servers that pick the first free display (-displayfd, xvfb-run -a)
-# must not race for them. The next free number after the last one used; it is ours once
-# its lock names our server and the server answers.
-next_display=$((700 + $$ % 200))
-ours() { [ "$(tr -d ' ' <"/tmp/.X$1-lock" 2>/dev/null)" = "$xvfb" ]; }
+# An X server of its own for each case, on a display no other program holds, that answers
+# before the program starts.
 start_x() {
-    local n tries
-    for ((tries = 0; tries < 50; tries++)); do
-        n=$next_display
-        next_display=$((next_display + 1))
-        # A lock whose server is gone is taken over by the next server; a live one is not ours.
-        if [ -e "/tmp/.X$n-lock" ] && kill -0 "$(tr -d ' ' <"/tmp/.X$n-lock")" 2>/dev/null; then continue; fi
-        Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp 2>/dev/null &
-        xvfb=$!
-        # Ours: its lock names our server, which answers.
-        if vimbrel_wait 10 ours "$n" && vimbrel_wait 10 xdpyinfo -display ":$n"; then
-            export DISPLAY=":$n"
-            return 0
-        fi
-        vimbrel_stop "$xvfb"
-    done
-    echo "no X server could be started"
-    exit 1
+    vimbrel_start_xvfb || { cat "$vimbrel_tmp/xvfb.log"; echo "no X server could be started"; exit 1; }
 }
-expected_line="vimbrel: the display went away (its X server or the desktop session ended), so the program ends."
+# The line in each language the program has, as its translations word it.
+line_in() {
+    case "$1" in
+    en) echo "vimbrel: the display went away (its X server or the desktop session ended), so the program ends." ;;
+    de) echo "vimbrel: Die Anzeige ist verschwunden (ihr X-Server oder die Desktop-Sitzung wurde beendet), daher endet das Programm." ;;
+    fr) echo "vimbrel : l'affichage a disparu (son serveur X ou la session de bureau a pris fin), le programme s'arrête donc." ;;
+    esac
+}
 
-# Each row: what happens, while what, the exit status it must give.
+# Each row: the program, what happens, while what, the user's language settings, the
+# language of the line, the exit status it must give. LANGUAGE's list comes before the
+# locale's name, down to the first language the program has (none in Italian).
 cases=(
-    "the X server killed|idle|1"
-    "the X server killed|a run with Sound|1"
-    "SIGTERM|idle|143"
-    "SIGHUP|idle|129"
-    "SIGINT|a run with Sound|130"
+    "vimbrel|the X server killed|idle|LANGUAGE=en|en|1"
+    "vimbrel|the X server killed|a run with Sound|LANGUAGE=en|en|1"
+    "vimbrel|the X server killed|idle|LANGUAGE=de|de|1"
+    "vimbrel|the X server killed|idle|LANG=fr_FR.UTF-8|fr|1"
+    "vimbrel|the X server killed|idle|LANGUAGE=fr LANG=de_DE.UTF-8|fr|1"
+    "vimbrel|the X server killed|idle|LANGUAGE=it:fr LANG=de_DE.UTF-8|fr|1"
+    "witness|the X server killed|idle|LANGUAGE=en|en|1"
+    "vimbrel|SIGTERM|idle|LANGUAGE=en|en|143"
+    "vimbrel|SIGHUP|idle|LANGUAGE=en|en|129"
+    "vimbrel|SIGINT|a run with Sound|LANGUAGE=en|en|130"
 )
 failed=0
 for row in "${cases[@]}"; do
-    IFS='|' read -r what during want <<<"$row"
+    IFS='|' read -r which what during language in want <<<"$row"
+    program=$vimbrel
+    [ "$which" = witness ] && program=$witness
+    expected_line=$(line_in "$in")
     mkdir -p "$dir/run"
     cp "$sound" "$dir/run/bounce.wav"
     # Where other tests start and kill X servers side by side, a program can now and then
     # not reach a server that just answered; that is no part of this test: once more, said.
+    began=$(date +%s%N)
     for attempt in 1 2; do
         rm -f "$dir/played.raw"
         start_x
-        (cd "$dir/run" && SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/played.raw" \
-            QT_QPA_PLATFORM=xcb exec "$program") 2>"$dir/said" &
+        # shellcheck disable=SC2086 # the language settings are words of NAME=value
+        (cd "$dir/run" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $language \
+            SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/played.raw" QT_QPA_PLATFORM=xcb \
+            "$program") 2>"$dir/said" &
         pid=$!
-        if control=$(vimbrel_wait_for_window "Vimbrel in variable gravity" 20); then break; fi
+        if control=$(vimbrel_wait_for_window "^Vimbrel " 20); then break; fi
         echo "$what during $during: the program did not start on $DISPLAY (attempt $attempt):"
         cat "$dir/said"
+        timeout 5 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || echo "  the server no longer answers:"
+        cat "$dir/xvfb.log"
         vimbrel_stop "$pid"
-        vimbrel_stop "$xvfb"
+        vimbrel_stop "$vimbrel_xvfb"
         [ "$attempt" -eq 1 ] || exit 1
     done
-    vimbrel_wait_for_window "^Graphics$" 20 >/dev/null
+    vimbrel_wait_for_window "^(Graphics|Grafik|Graphique)$" 20 >/dev/null
     if [ "$during" = "a run with Sound" ]; then
         # From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.
         xdotool windowfocus --sync "$control" key Tab Tab Tab Tab Tab space F5
@@ -78,7 +81,7 @@ for row in "${cases[@]}"; do
     fi
     started=$(date +%s%N)
     case "$what" in
-    "the X server killed") kill -9 "$xvfb" ;;
+    "the X server killed") kill -9 "$vimbrel_xvfb" ;;
     SIG*) kill -s "${what#SIG}" "$pid" ;;
     esac
     vimbrel_wait 20 vimbrel_gone "$pid" || { echo "$what during $during: still running after 20 s"; exit 1; }
@@ -89,10 +92,15 @@ for row in "${cases[@]}"; do
     # The toolkit and Xlib say their own words first; ours is the last line, once.
     last=$(tail -n 1 "$dir/said")
     ours=$(grep -c -F -x "$expected_line" "$dir/said" || true)
-    echo "$what during $during: status $status after $ms ms"
+    echo "$which: $what during $during, $language: up in $(((started - began) / 1000000)) ms, status $status after $ms ms"
     if [ "$status" -ne "$want" ]; then
         echo "  wanted status $want"
         cat "$dir/said"
+        failed=1
+    fi
+    # None of the program's destructors ran: the toolkit they would call is half gone.
+    if grep -q "a destructor ran" "$dir/said"; then
+        echo "  a destructor ran on the way out"
         failed=1
     fi
     if [ "$want" -eq 1 ] && { [ "$last" != "$expected_line" ] || [ "$ours" -ne 1 ]; }; then
@@ -101,7 +109,7 @@ for row in "${cases[@]}"; do
         cat "$dir/said"
         failed=1
     fi
-    vimbrel_stop "$xvfb"
-    xvfb=""
+    vimbrel_stop "$vimbrel_xvfb"
+    vimbrel_xvfb=""
 done
 exit "$failed"

@@ -28,7 +28,12 @@
 #include <QTimer>
 
 #include <cmath>
+#include <cstdlib>
 #include <functional>
+
+#ifndef _WIN32
+#include <xcb/xcb.h>
+#endif
 
 namespace vimbrel::test {
 
@@ -163,6 +168,43 @@ inline bool withinAPixel(const QRect& got, const QRect& want) {
 
 inline QString rectText(const QRect& r) {
     return QString("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+/// Whether the toolkit has caught up with the X server on a shown top-level window: framed
+/// where a window manager runs, and the client area where and as large as the server has
+/// it. The program sizes its windows by their frames with requests of its own, which the
+/// server applies at once and the toolkit learns only from its event queue; until then the
+/// toolkit's sizes, and a frame read back at them, are of a moment that has passed.
+inline bool settled(QWidget* w) {
+#ifdef _WIN32
+    (void)w;
+    return true; // Windows frames and sizes a window inside the call that shows it
+#else
+    const bool managed =
+        toolOutput(QStringLiteral("xprop"),
+                   {QStringLiteral("-root"), QStringLiteral("_NET_SUPPORTING_WM_CHECK")})
+            .contains(QLatin1String("window id"));
+    const bool framed =
+        toolOutput(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(w->winId()),
+                                             QStringLiteral("_NET_FRAME_EXTENTS")})
+            .contains(QLatin1Char('='));
+    if (managed && !framed) return false;
+    // Every event the server sent before now handled, the frame's among them, and with it
+    // any placement that follows the frame requested.
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    if (!x11) return false;
+    xcb_connection_t* c = x11->connection();
+    std::free(xcb_get_input_focus_reply(c, xcb_get_input_focus(c), nullptr));
+    QCoreApplication::processEvents();
+    // Compared in the toolkit's own pixels, which it rounds from the server's at a scale.
+    const qreal ratio = w->windowHandle() ? w->windowHandle()->devicePixelRatio() : 1.0;
+    const QRect s = clientOnScreen(w), g = w->geometry();
+    auto near = [ratio](int server, int toolkit) {
+        return std::abs(server / ratio - toolkit) <= 1;
+    };
+    return near(s.x(), g.x()) && near(s.y(), g.y()) && near(s.width(), g.width()) &&
+           near(s.height(), g.height());
+#endif
 }
 
 /// Waits until a window's outer rectangle, as the X server (or Windows) has it, is its
@@ -329,6 +371,14 @@ inline bool programUp(QString& why) {
                   .arg(outerFrame(&view()).height());
         return false;
     }
+    // After the placement, which resized the windows behind the toolkit's back.
+    for (QWidget* w : {static_cast<QWidget*>(&view()), static_cast<QWidget*>(&form())})
+        if (!QTest::qWaitFor([w] { return settled(w); }, 5000)) {
+            why = QString("%1: the toolkit's client area %2 never became the X server's, or the "
+                          "window manager never framed it")
+                      .arg(w->windowTitle(), rectText(w->geometry()));
+            return false;
+        }
     startUpFailedBefore() = false;
     return true;
 }
