@@ -275,7 +275,7 @@
       source.buffer = sound.buffer;
       source.connect(sound.context.destination);
       source.onended = () => sound.sources.delete(source);
-      sound.sources.set(source, when);
+      sound.sources.set(source, { at, when });
       source.start(when);
       return true;
     };
@@ -396,18 +396,15 @@
         }
         return null;
       },
-      // Stops the play under way; the bounces of the run still waiting for the device, or
-      // for their turn after it started, are played all the same.
+      // Ends the play under way, as the desktop clears its queue: each sound stops as long
+      // after its start as its bounce came before this tick, in the ticks' own time, so one
+      // that started late, or a made-up tick's, sounds as long as it would have.
       closeSound() {
         sound.until = 0;
-        const now = sound.context ? sound.context.currentTime : 0;
-        for (const [source, when] of sound.sources)
-          if (when <= now) {
-            source.onended = null;
-            source.stop();
-            source.disconnect();
-            sound.sources.delete(source);
-          }
+        if (!sound.context) return;
+        const due = timer.due || performance.now(), now = sound.context.currentTime;
+        for (const [source, { at, when }] of sound.sources)
+          source.stop(Math.max(now, when + (due - at) / 1000));
       },
       // The frame is drawn once per display frame, the latest of the ticks since.
       remoteFrame(frame) {
