@@ -1,8 +1,8 @@
 'use strict';
 // The page around the core: the control window's controls, its menu and function keys, the
-// tick timer, the bounce sound, the help page, the error box and the page's language. The core (core.js, built
-// from the C++ with WebHost.cpp) runs every rule; it reaches this file as Module.page, the
-// page's side of RunHost.
+// tick timer, the bounce sound, the help page, the error box and the page's language. The
+// core (core.js, built from the C++ with WebHost.cpp) runs every rule; it reaches this file
+// as Module.page, the page's side of RunHost.
 /* global VimbrelCore, VimbrelScene, VimbrelTranslations */
 (() => {
   const $ = (id) => document.getElementById(id);
