@@ -324,17 +324,20 @@ describe('the sound of a first run', () => {
 });
 
 describe('the tick timer', () => {
+  /// The page's clock and its timer's firings in the test's hands: lateTimer(ms) moves the
+  /// clock on and fires the timer once.
+  const handClock = () => {
+    let now = 0;
+    const timers = new Map();
+    let next = 1;
+    performance.now = () => now;
+    window.setInterval = (f) => { timers.set(next, f); return next++; };
+    window.clearInterval = (id) => timers.delete(id);
+    window.lateTimer = (ms) => { now += ms; for (const f of [...timers.values()]) f(); };
+  };
+
   test('makes up late ticks, up to 250 ms of them, a longer stall holding the run; one frame drawn for them', async () => {
-    // The page's clock and its timer's firings in the test's hands.
-    const page = await open(pageUrl, { before: () => {
-      let now = 0;
-      const timers = new Map();
-      let next = 1;
-      performance.now = () => now;
-      window.setInterval = (f) => { timers.set(next, f); return next++; };
-      window.clearInterval = (id) => timers.delete(id);
-      window.lateTimer = (ms) => { now += ms; for (const f of [...timers.values()]) f(); };
-    } });
+    const page = await open(pageUrl, { before: handClock });
     await page.click('#Button1');
     const counts = async () => {
       await page.waitForFunction(() => window.vimbrel.drawn, { timeout: bound });
@@ -355,6 +358,24 @@ describe('the tick timer', () => {
       const now = await counts();
       assert.deepEqual([now[0] - before[0], now[1] - before[1]], [ticks, frames], `${late} ms late`);
     }
+    await page.close();
+  });
+
+  test('a made-up tick\'s bounce sounds by its own time', async () => {
+    const page = await open(pageUrl, { before: handClock });
+    await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
+    await page.click('#SoundCheckBox input');
+    await page.waitForFunction(() => window.vimbrel.soundState === 'running', { timeout: bound });
+    await page.click('#Button1');
+    // Ticks 56 to 80 made up at once: the bounces of 62 and 80, 0.18 s apart in the run's
+    // time, both start (the sound lasts 0.15 s).
+    await page.evaluate(() => {
+      while (window.vimbrel.ticks < 55) window.lateTimer(10);
+      window.lateTimer(250);
+      while (window.vimbrel.timerEnabled) window.lateTimer(10);
+    });
+    const plays = await page.evaluate(() => window.vimbrel.plays);
+    assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun), [20, 45, 62, 80]);
     await page.close();
   });
 });
