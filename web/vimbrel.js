@@ -12,6 +12,16 @@
   // area's lower-left corner, whatever its size.
   const viewport = [design(1002), design(613)];
 
+  // The page as one picture of its designed size (the body's least size in the style), as
+  // large as the window holds it: every control on screen, no scroll bar.
+  const fit = () => {
+    const body = getComputedStyle(document.body);
+    const k = Math.min(innerWidth / parseFloat(body.minWidth), innerHeight / parseFloat(body.minHeight));
+    document.body.style.setProperty('--k', String(Math.floor(k * 1000) / 1000));
+  };
+  addEventListener('resize', fit);
+  fit();
+
   const unitCaptions = [
     // [Label7, Label10, Label11] for feet, then metres
     ['Feet', 'Feet', 'Feet per second'],
@@ -166,6 +176,34 @@
       scene = VimbrelScene.create($('View'), viewport, tables);
     } catch (e) {
       scene = null;
+    }
+    if (scene) {
+      // One pixel of the canvas to each of the screen's, through a zoom, a move to another
+      // screen and a new fit: the browser's own count where it has one, unless it strays
+      // from the ratio by more than its rounding (Chromium's emulated screens keep the real
+      // ratio there). The ratio's own event for browsers that observe no device pixels.
+      const canvas = $('View');
+      const follow = (entries) => {
+        const shown = canvas.getBoundingClientRect(), ratio = devicePixelRatio;
+        let w = Math.round(shown.width * ratio), h = Math.round(shown.height * ratio);
+        const box = entries?.[0]?.devicePixelContentBoxSize?.[0];
+        if (box && Math.abs(box.inlineSize - w) <= 1 && Math.abs(box.blockSize - h) <= 1)
+          [w, h] = [box.inlineSize, box.blockSize];
+        scene.resize(w, h);
+      };
+      const observer = new ResizeObserver(follow);
+      try {
+        observer.observe(canvas, { box: 'device-pixel-content-box' });
+      } catch (e) {
+        observer.observe(canvas);
+      }
+      const onRatio = () => {
+        matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+          follow();
+          onRatio();
+        }, { once: true });
+      };
+      onRatio();
     }
 
     // ---- the error box: modal, one box for each message at a time -------------------------

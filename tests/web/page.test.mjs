@@ -31,7 +31,7 @@ before(async () => {
     '--enable-unsafe-swiftshader'];
   if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium refuses root otherwise
   browser = await puppeteer.launch({ executablePath: chromium, args, headless: true,
-    defaultViewport: { width: 1000, height: 680 } });
+    defaultViewport: { width: 900, height: 660 } }); // the page's designed size: one pixel to one
 });
 after(async () => {
   await browser?.close();
