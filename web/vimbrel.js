@@ -222,7 +222,6 @@
       if (boxReturn && boxReturn.focus) boxReturn.focus();
       nextBox();
     });
-    errorBox.addEventListener('cancel', (e) => e.preventDefault()); // OK closes it, as designed
     const showError = (message) => {
       if (shownMessages.includes(message)) return;
       shownMessages.push(message);
@@ -389,13 +388,21 @@
       core.page.selectCameraItem(item);
       core._vimbrel_cameraClick(checked(cameraItems));
     };
+    let helpOpener = null;
     const help = () => {
       if (!form2.hidden) return; // left as it is, covered or not
+      helpOpener = document.activeElement;
       form2.hidden = false;
       raise(form2);
       $('HideHelp').focus();
     };
-    const hideHelp = () => { form2.hidden = true; };
+    // The focus goes back where F1 or the menu found it; else to Go, never to the page's body.
+    const hideHelp = () => {
+      form2.hidden = true;
+      const back = helpOpener && helpOpener !== document.body && helpOpener.isConnected ? helpOpener : $('Button1');
+      helpOpener = null;
+      back.focus();
+    };
     const exit = () => {
       timer.enabled = false;
       ended = true;
@@ -408,6 +415,17 @@
     const menu = { Go: goClick, Top1: () => chooseCamera(0), Bottom1: () => chooseCamera(1),
       Rise1: () => chooseCamera(2), Help1: help, Exit1: exit };
     for (const [id, handler] of Object.entries(menu)) $(id).addEventListener('click', handler);
+    // The menu bar is one Tab stop; the arrow keys, Home and End move along its items.
+    const menuItems = Object.keys(menu).map($);
+    $('MainMenu1').addEventListener('keydown', (e) => {
+      const at = menuItems.indexOf(document.activeElement);
+      const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: menuItems.length - 1 }[e.key];
+      if (at < 0 || to === undefined) return;
+      e.preventDefault();
+      const next = menuItems[(to + menuItems.length) % menuItems.length];
+      for (const item of menuItems) item.tabIndex = item === next ? 0 : -1;
+      next.focus();
+    });
     $('HideHelp').addEventListener('click', hideHelp);
     form2.querySelector('.close').addEventListener('click', hideHelp);
     // Closing the view hides it for the rest of the session; runs and readouts go on.
@@ -420,10 +438,11 @@
     const keys = { F5: 'Go', F6: 'Top1', F7: 'Bottom1', F8: 'Rise1', F1: 'Help1' };
     window.addEventListener('keydown', (e) => {
       const item = keys[e.key];
-      if (!item || e.ctrlKey || e.altKey || e.shiftKey || e.metaKey) return;
+      // Once ended, F5 is the browser's again: it reloads the page, as the last words say.
+      if (!item || e.ctrlKey || e.altKey || e.shiftKey || e.metaKey || ended) return;
       e.preventDefault();
       e.stopPropagation();
-      if (errorBox.open || ended) return;
+      if (errorBox.open) return;
       menu[item]();
     }, true);
 
@@ -431,6 +450,7 @@
     core._vimbrel_startUp();
     started = true;
     schedule();
+    $('Button1').focus(); // as on the desktop, Go has the focus at start
 
     // For the tests and the curious: what the page did.
     window.vimbrel = {
