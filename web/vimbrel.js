@@ -12,6 +12,23 @@
   // area's lower-left corner, whatever its size.
   const viewport = [design(1002), design(613)];
 
+  // Finger-sized targets, the picture unchanged: each radio button's label reaches halfway to
+  // its neighbours', and the first and last on outwards to the usual least of 24 CSS px.
+  // Measured before the page is zoomed to fit, in its own CSS px.
+  for (const group of document.querySelectorAll('.radiogroup .items')) {
+    const labels = [...group.children];
+    const box = labels.map((l) => { const r = l.getBoundingClientRect(); return [r.top, r.bottom]; });
+    labels.forEach((label, i) => {
+      let up = i ? (box[i][0] - box[i - 1][1]) / 2 : 0;
+      let down = i < labels.length - 1 ? (box[i + 1][0] - box[i][1]) / 2 : 0;
+      const short = Math.max(0, 24 - (box[i][1] - box[i][0]) - up - down);
+      if (i === 0) up += short;
+      else if (i === labels.length - 1) down += short;
+      Object.assign(label.style, { paddingTop: `${up}px`, marginTop: `${-up}px`,
+        paddingBottom: `${down}px`, marginBottom: `${-down}px` });
+    });
+  }
+
   // The page as one picture of its designed size (the body's least size in the style), as
   // large as the window holds it: every control on screen, no scroll bar.
   const fit = () => {
@@ -70,10 +87,14 @@
       });
       this.input.addEventListener('blur', () => this.finishTyping());
       this.input.addEventListener('keydown', (e) => this.key(e));
+      // A finger's tap opens the list without the focus in the text box, which would bring up
+      // a tablet's on-screen keyboard.
+      let byFinger = false;
+      this.drop.addEventListener('pointerdown', (e) => { byFinger = e.pointerType !== 'mouse'; });
       this.drop.addEventListener('mousedown', (e) => {
         e.preventDefault();
         if (this.list.hidden) this.open(); else this.close();
-        this.input.focus();
+        if (!byFinger) this.input.focus();
       });
       document.addEventListener('mousedown', (e) => { if (!box.contains(e.target)) this.close(); });
     }
