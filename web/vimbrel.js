@@ -500,5 +500,20 @@
     document.documentElement.dataset.ready = 'true';
   }
 
-  VimbrelCore().then(start);
+  // A start that fails is told in the error box and on the view. The folder's page opened
+  // from file:// fails so: its browser reads nothing beside it, core.wasm included.
+  const startFailed = (e) => {
+    const fromFolder = location.protocol === 'file:' && !!$('BounceWav').dataset.src;
+    const message = fromFolder
+      ? 'Vimbrel cannot start from a folder: the browser does not let this page read core.wasm ' +
+        'beside it. Open vimbrel.html instead, or put this folder on a web server.'
+      : `Vimbrel cannot start: ${(e && e.message) || e}.`;
+    $('FForm').append(Object.assign(document.createElement('p'), { className: 'ended', textContent: message }));
+    $('ErrorText').textContent = message;
+    const box = $('ErrorBox');
+    if (!box.open) box.showModal();
+    $('ErrorOk').focus();
+    document.documentElement.dataset.ready = 'failed';
+  };
+  VimbrelCore().then(start).catch(startFailed);
 })();
