@@ -21,4 +21,4 @@ build/desktop_frames build/web/reference
 
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 VIMBREL_WEB="$PWD/build/web" VIMBREL_REFERENCE="$PWD/build/web/reference" \
-    node --test --test-reporter=spec tests/web/
+    node --test --test-concurrency=1 --test-reporter=spec tests/web/
