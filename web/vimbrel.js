@@ -129,7 +129,16 @@
       }
     }
     open() {
+      // Below the box, or above it where the window has more room there, as a desktop's
+      // list opens; never past the window's edge (room in the page's own CSS px).
+      const box = this.input.getBoundingClientRect();
+      const zoom = box.height / this.input.offsetHeight;
+      const below = (innerHeight - box.bottom) / zoom, above = box.top / zoom;
+      this.list.style.maxHeight = '';
       this.list.hidden = false;
+      const up = this.list.offsetHeight > below && above > below;
+      this.list.classList.toggle('up', up);
+      this.list.style.maxHeight = `${Math.floor(Math.min(this.list.offsetHeight, up ? above : below))}px`;
       this.input.setAttribute('aria-expanded', 'true');
       this.highlight(this.current);
     }

@@ -86,6 +86,17 @@ describe('the whole program fits the window', () => {
           return [b.left, b.top, b.right, b.bottom];
         })))
           assert.ok(r[0] >= 0 && r[1] >= 0 && r[2] <= width && r[3] <= height, `${selector} at ${r}`);
+      // An open list too, above its box where the window has no room below it.
+      for (const id of ['ComboBox1', 'ComboBox2']) {
+        await page.focus(`#${id}`);
+        await page.keyboard.down('Alt');
+        await page.keyboard.press('ArrowDown');
+        await page.keyboard.up('Alt');
+        const r = await rectOf(page, `#${id}List`);
+        assert.ok(r.height > 0 && r.top >= 0 && r.bottom <= height, `${id}'s list from ${r.top} to ${r.bottom}`);
+        assert.deepEqual(await page.evaluate(() => [scrollX, scrollY]), [0, 0], `${id}'s list scrolled the page`);
+        await page.keyboard.press('Escape');
+      }
       // The windows at their designed places and sizes (design pixels times 0.8), scaled.
       for (const [id, x, y, w] of [['FForm', 0, 0, 1000], ['Form1', 88, 562, 858]]) {
         const r = await rectOf(page, `#${id}`);
