@@ -25,5 +25,5 @@ build/desktop_frames build/web/reference
 for browser in chromium firefox; do
     echo "== the page in $browser"
     VIMBREL_BROWSER=$browser VIMBREL_WEB="$PWD/build/web" VIMBREL_REFERENCE="$PWD/build/web/reference" \
-        tests/desktop/with-pulseaudio.sh node --test --test-reporter=spec tests/web/
+        tests/desktop/with-pulseaudio.sh node --test --test-concurrency=1 --test-reporter=spec tests/web/
 done

@@ -28,6 +28,33 @@
   const tr = (scope, text) => texts[scope]?.[text] ?? text;
   const tr1 = (text) => tr('vimbrel::TForm1', text);
 
+  // Finger-sized targets, the picture unchanged: each radio button's label reaches halfway to
+  // its neighbours', and the first and last on outwards to the usual least of 24 CSS px.
+  // Measured before the page is zoomed to fit, in its own CSS px.
+  for (const group of document.querySelectorAll('.radiogroup .items')) {
+    const labels = [...group.children];
+    const box = labels.map((l) => { const r = l.getBoundingClientRect(); return [r.top, r.bottom]; });
+    labels.forEach((label, i) => {
+      let up = i ? (box[i][0] - box[i - 1][1]) / 2 : 0;
+      let down = i < labels.length - 1 ? (box[i + 1][0] - box[i][1]) / 2 : 0;
+      const short = Math.max(0, 24 - (box[i][1] - box[i][0]) - up - down);
+      if (i === 0) up += short;
+      else if (i === labels.length - 1) down += short;
+      Object.assign(label.style, { paddingTop: `${up}px`, marginTop: `${-up}px`,
+        paddingBottom: `${down}px`, marginBottom: `${-down}px` });
+    });
+  }
+
+  // The page as one picture of its designed size (the body's least size in the style), as
+  // large as the window holds it: every control on screen, no scroll bar.
+  const fitWindow = () => {
+    const body = getComputedStyle(document.body);
+    const k = Math.min(innerWidth / parseFloat(body.minWidth), innerHeight / parseFloat(body.minHeight));
+    document.body.style.setProperty('--k', String(Math.floor(k * 1000) / 1000));
+  };
+  addEventListener('resize', fitWindow);
+  fitWindow();
+
   const unitCaptions = [
     // [Label7, Label10, Label11] for feet, then metres
     ['Feet', 'Feet', 'Feet per second'],
@@ -76,10 +103,14 @@
       });
       this.input.addEventListener('blur', () => this.finishTyping());
       this.input.addEventListener('keydown', (e) => this.key(e));
+      // A finger's tap opens the list without the focus in the text box, which would bring up
+      // a tablet's on-screen keyboard.
+      let byFinger = false;
+      this.drop.addEventListener('pointerdown', (e) => { byFinger = e.pointerType !== 'mouse'; });
       this.drop.addEventListener('mousedown', (e) => {
         e.preventDefault();
         if (this.list.hidden) this.open(); else this.close();
-        this.input.focus();
+        if (!byFinger) this.input.focus();
       });
       document.addEventListener('mousedown', (e) => { if (!box.contains(e.target)) this.close(); });
     }
@@ -114,7 +145,16 @@
       }
     }
     open() {
+      // Below the box, or above it where the window has more room there, as a desktop's
+      // list opens; never past the window's edge (room in the page's own CSS px).
+      const box = this.input.getBoundingClientRect();
+      const zoom = box.height / this.input.offsetHeight;
+      const below = (innerHeight - box.bottom) / zoom, above = box.top / zoom;
+      this.list.style.maxHeight = '';
       this.list.hidden = false;
+      const up = this.list.offsetHeight > below && above > below;
+      this.list.classList.toggle('up', up);
+      this.list.style.maxHeight = `${Math.floor(Math.min(this.list.offsetHeight, up ? above : below))}px`;
       this.input.setAttribute('aria-expanded', 'true');
       this.highlight(this.current);
     }
@@ -185,6 +225,34 @@
     } catch (e) {
       scene = null;
     }
+    if (scene) {
+      // One pixel of the canvas to each of the screen's, through a zoom, a move to another
+      // screen and a new fit: the browser's own count where it has one, unless it strays
+      // from the ratio by more than its rounding (Chromium's emulated screens keep the real
+      // ratio there). The ratio's own event for browsers that observe no device pixels.
+      const canvas = $('View');
+      const follow = (entries) => {
+        const shown = canvas.getBoundingClientRect(), ratio = devicePixelRatio;
+        let w = Math.round(shown.width * ratio), h = Math.round(shown.height * ratio);
+        const box = entries?.[0]?.devicePixelContentBoxSize?.[0];
+        if (box && Math.abs(box.inlineSize - w) <= 1 && Math.abs(box.blockSize - h) <= 1)
+          [w, h] = [box.inlineSize, box.blockSize];
+        scene.resize(w, h);
+      };
+      const observer = new ResizeObserver(follow);
+      try {
+        observer.observe(canvas, { box: 'device-pixel-content-box' });
+      } catch (e) {
+        observer.observe(canvas);
+      }
+      const onRatio = () => {
+        matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+          follow();
+          onRatio();
+        }, { once: true });
+      };
+      onRatio();
+    }
 
     // ---- the error box: modal, one box for each message at a time -------------------------
     const errorBox = $('ErrorBox');
@@ -202,7 +270,6 @@
       if (boxReturn && boxReturn.focus) boxReturn.focus();
       nextBox();
     });
-    errorBox.addEventListener('cancel', (e) => e.preventDefault()); // OK closes it, as designed
     const showError = (english) => {
       const message = tr('vimbrel::Run', tr('vimbrel::ErrorBox', english));
       if (shownMessages.includes(message)) return;
@@ -482,7 +549,7 @@
       w.style.setProperty('--w', String(parseFloat(w.style.getPropertyValue('--w')) + grown / scale));
       for (const p of panels) p.style.width = `${p.offsetWidth + grown}px`;
     };
-    const fit = () => {
+    const fitTexts = () => {
       if (language === 'en') return;
       // Each unit label has room for the longest of its captions, so the units switch finds it.
       ['Label7', 'Label10', 'Label11'].forEach((id, i) => {
@@ -526,7 +593,7 @@
       ['Label7', 'Label10', 'Label11'].forEach((id, i) => { $(id).textContent = tr1(captions[i]); });
     };
     for (const r of unitItems) r.addEventListener('change', () => { if (r.checked) unClick(); });
-    fit();
+    fitTexts();
     slider.addEventListener('input', () => slider.setAttribute('aria-valuetext', slider.value));
 
     // The menu's camera items: the selection (a change clicks the group: one tick), then the
@@ -535,13 +602,21 @@
       core.page.selectCameraItem(item);
       core._vimbrel_cameraClick(checked(cameraItems));
     };
+    let helpOpener = null;
     const help = () => {
       if (!form2.hidden) return; // left as it is, covered or not
+      helpOpener = document.activeElement;
       form2.hidden = false;
       raise(form2);
       $('HideHelp').focus();
     };
-    const hideHelp = () => { form2.hidden = true; };
+    // The focus goes back where F1 or the menu found it; else to Go, never to the page's body.
+    const hideHelp = () => {
+      form2.hidden = true;
+      const back = helpOpener && helpOpener !== document.body && helpOpener.isConnected ? helpOpener : $('Button1');
+      helpOpener = null;
+      back.focus();
+    };
     const exit = () => {
       timer.enabled = false;
       ended = true;
@@ -554,6 +629,17 @@
     const menu = { Go: goClick, Top1: () => chooseCamera(0), Bottom1: () => chooseCamera(1),
       Rise1: () => chooseCamera(2), Help1: help, Exit1: exit };
     for (const [id, handler] of Object.entries(menu)) $(id).addEventListener('click', handler);
+    // The menu bar is one Tab stop; the arrow keys, Home and End move along its items.
+    const menuItems = Object.keys(menu).map($);
+    $('MainMenu1').addEventListener('keydown', (e) => {
+      const at = menuItems.indexOf(document.activeElement);
+      const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: menuItems.length - 1 }[e.key];
+      if (at < 0 || to === undefined) return;
+      e.preventDefault();
+      const next = menuItems[(to + menuItems.length) % menuItems.length];
+      for (const item of menuItems) item.tabIndex = item === next ? 0 : -1;
+      next.focus();
+    });
     $('HideHelp').addEventListener('click', hideHelp);
     form2.querySelector('.close').addEventListener('click', hideHelp);
     // Closing the view hides it for the rest of the session; runs and readouts go on.
@@ -566,10 +652,11 @@
     const keys = { F5: 'Go', F6: 'Top1', F7: 'Bottom1', F8: 'Rise1', F1: 'Help1' };
     window.addEventListener('keydown', (e) => {
       const item = keys[e.key];
-      if (!item || e.ctrlKey || e.altKey || e.shiftKey || e.metaKey) return;
+      // Once ended, F5 is the browser's again: it reloads the page, as the last words say.
+      if (!item || e.ctrlKey || e.altKey || e.shiftKey || e.metaKey || ended) return;
       e.preventDefault();
       e.stopPropagation();
-      if (errorBox.open || ended) return;
+      if (errorBox.open) return;
       menu[item]();
     }, true);
 
@@ -577,6 +664,7 @@
     core._vimbrel_startUp();
     started = true;
     schedule();
+    $('Button1').focus(); // as on the desktop, Go has the focus at start
 
     // What the page did, for its tests and benchmark, which ask for it before the page
     // loads (window.vimbrelProbe); the page itself keeps no record.
@@ -613,5 +701,20 @@
     document.documentElement.dataset.ready = 'true';
   }
 
-  VimbrelCore().then(start);
+  // A start that fails is told in the error box and on the view. The folder's page opened
+  // from file:// fails so: its browser reads nothing beside it, core.wasm included.
+  const startFailed = (e) => {
+    const fromFolder = location.protocol === 'file:' && !!$('BounceWav').dataset.src;
+    const message = fromFolder
+      ? 'Vimbrel cannot start from a folder: the browser does not let this page read core.wasm ' +
+        'beside it. Open vimbrel.html instead, or put this folder on a web server.'
+      : `Vimbrel cannot start: ${(e && e.message) || e}.`;
+    $('FForm').append(Object.assign(document.createElement('p'), { className: 'ended', textContent: message }));
+    $('ErrorText').textContent = message;
+    const box = $('ErrorBox');
+    if (!box.open) box.showModal();
+    $('ErrorOk').focus();
+    document.documentElement.dataset.ready = 'failed';
+  };
+  VimbrelCore().then(start).catch(startFailed);
 })();

@@ -12,11 +12,15 @@ export const browserName = process.env.VIMBREL_BROWSER ?? 'chromium';
 const onPath = (...names) => execFileSync('sh', ['-c', names.map((n) => `command -v ${n}`).join(' || ')])
   .toString().trim();
 
+/// The page's designed size [CSS px]: in a window of it the page is drawn one pixel to one.
+export const designed = { width: 900, height: 660 };
+
 /// A browser (`name`: chromium or firefox) of a profile of its own, removed at close, whose
-/// languages are `languages`, most wanted first, as its user would set them.
+/// languages are `languages`, most wanted first, as its user would set them; its pages'
+/// windows are of the page's designed size.
 export async function launch({ languages = ['en-US', 'en'], name = browserName } = {}) {
   const profile = mkdtempSync(path.join(os.tmpdir(), `vimbrel-${name}-`));
-  const defaultViewport = { width: 1000, height: 680 };
+  const defaultViewport = designed;
   let browser;
   if (name === 'firefox') {
     browser = await puppeteer.launch({ product: 'firefox', protocol: 'webDriverBiDi',
