@@ -178,7 +178,7 @@ const VimbrelScene = (() => {
     const [sky, grid, shadow, ball] = tables.palette;
     gl.clearColor(sky[0], sky[1], sky[2], 1);
 
-    let camera = null, last = null;
+    let camera = null;
     const draw = (name, colour, x, y, z) => {
       gl.uniform3f(uni.colour, colour[0], colour[1], colour[2]);
       gl.uniform3f(uni.shift, Math.fround(x), Math.fround(y), Math.fround(z));
@@ -187,7 +187,6 @@ const VimbrelScene = (() => {
     return {
       /// One whole frame from the twelve frame parameters.
       frame(f) {
-        last = f;
         camera = cameraMatrix(f);
         gl.uniformMatrix4fv(uni.camera, false, new Float32Array(camera));
         gl.clear(gl.COLOR_BUFFER_BIT);
@@ -196,11 +195,9 @@ const VimbrelScene = (() => {
         draw('shadow', shadow, f[9], f[10], f[11]);
         draw('ball', ball, f[6], f[7], f[8]);
       },
-      /// A new size of the canvas [device pixels]; the last frame is drawn again at it.
+      /// A new size of the canvas [device pixels], which clears it: the caller draws again.
       resize(width, height) {
-        if (width === canvas.width && height === canvas.height) return;
-        size(width, height);
-        if (last) this.frame(last);
+        if (width !== canvas.width || height !== canvas.height) size(width, height);
       },
       /// Where a scene point lands on the canvas, from its top-left corner [CSS pixels], by
       /// the camera of the last frame.

@@ -225,6 +225,22 @@
     } catch (e) {
       scene = null;
     }
+    // The view is drawn once per display frame: the latest of the ticks' frames since, at
+    // the canvas's latest size. The canvas takes a new size there too, just before it is
+    // drawn again, since a new size clears it.
+    let frames = 0, lastFrame = null, drawRequest = 0, newSize = null;
+    const requestDraw = () => {
+      if (!scene || view.hidden || drawRequest) return;
+      drawRequest = requestAnimationFrame(() => {
+        drawRequest = 0;
+        if (view.hidden) return;
+        if (newSize) scene.resize(...newSize);
+        newSize = null;
+        if (!lastFrame) return;
+        scene.frame(lastFrame);
+        ++frames;
+      });
+    };
     if (scene) {
       // One pixel of the canvas to each of the screen's, through a zoom, a move to another
       // screen and a new fit: the browser's own count where it has one, unless it strays
@@ -237,7 +253,9 @@
         const box = entries?.[0]?.devicePixelContentBoxSize?.[0];
         if (box && Math.abs(box.inlineSize - w) <= 1 && Math.abs(box.blockSize - h) <= 1)
           [w, h] = [box.inlineSize, box.blockSize];
-        scene.resize(w, h);
+        const changed = w !== canvas.width || h !== canvas.height;
+        newSize = changed ? [w, h] : null;
+        if (changed) requestDraw();
       };
       const observer = new ResizeObserver(follow);
       try {
@@ -473,20 +491,12 @@
         for (const [source, { at, when }] of sound.sources)
           source.stop(Math.max(now, when + (due - at) / 1000));
       },
-      // The frame is drawn once per display frame, the latest of the ticks since.
       remoteFrame(frame) {
         lastFrame = Array.from(frame);
-        if (!scene || view.hidden || drawRequest) return;
-        drawRequest = requestAnimationFrame(() => {
-          drawRequest = 0;
-          if (view.hidden) return;
-          scene.frame(lastFrame);
-          ++frames;
-        });
+        requestDraw();
       },
       errorBox: showError,
     };
-    let frames = 0, lastFrame = null, drawRequest = 0;
 
     // ---- the page's language -----------------------------------------------------------------
     // Each window's texts in the language chosen, from the desktop's translations; then the
@@ -702,7 +712,8 @@
   }
 
   // A start that fails is told in the error box and on the view. The folder's page opened
-  // from file:// fails so: its browser reads nothing beside it, core.wasm included.
+  // from file:// fails so where its browser reads nothing beside it (Chromium; Firefox does),
+  // core.wasm included.
   const startFailed = (e) => {
     const fromFolder = location.protocol === 'file:' && !!$('BounceWav').dataset.src;
     const message = fromFolder
