@@ -1,38 +1,26 @@
-// The page's controls as every pupil meets them, in headless Chromium: the whole program on
-// screen in any window, the view sharp after a zoom, the keyboard alone, the screen reader's
-// tree, a tablet's taps, and a start that fails (the folder opened from file://).
-//   VIMBREL_WEB=build/web node --test tests/web
+// The page's controls as every pupil meets them, in headless Chromium or in Firefox: the
+// whole program on screen in any window, the view sharp after a zoom, the keyboard alone, the
+// screen reader's tree, a tablet's taps, and a start that fails (the folder opened from
+// file://).
+//   VIMBREL_WEB=build/web [VIMBREL_BROWSER=firefox] node --test tests/web
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, rmSync } from 'node:fs';
-import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer, { KnownDevices } from 'puppeteer-core';
+import { KnownDevices } from 'puppeteer-core';
+import { browserName, designed, launch } from './browsers.mjs';
 
 const web = path.resolve(process.env.VIMBREL_WEB ?? 'build/web');
 const pageUrl = pathToFileURL(path.join(web, 'vimbrel.html')).href;
 const bound = 20000; // [ms] the longest any wait here may take
-const designed = { width: 900, height: 660 }; // the page's designed size [CSS px]
+const firefox = browserName === 'firefox';
+// What Firefox's driver (WebDriver BiDi) does not do, and so a reason to skip there.
+const noTouch = firefox && 'Firefox\'s driver emulates no touch screen';
+const noTree = firefox && 'Firefox\'s driver reads no accessibility tree';
 
 let browser;
-let profile;
-before(async () => {
-  const chromium = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
-    .toString().trim();
-  profile = mkdtempSync(path.join(os.tmpdir(), 'vimbrel-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, '--enable-unsafe-swiftshader'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox');
-  browser = await puppeteer.launch({ executablePath: chromium, args, headless: true,
-    defaultViewport: designed });
-});
-after(async () => {
-  await browser?.close();
-  rmSync(profile, { recursive: true, force: true });
-});
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
 
 /// A fresh page at `url` in `viewport` (or a device's profile), once its start has ended:
 /// `ready` is 'true', or 'failed' for a start that failed.
@@ -167,21 +155,37 @@ describe('for a screen reader and the keyboard', () => {
     return n && [n.role, n.name];
   };
 
-  test('the tree holds no empty text, and Tab goes as on the desktop, Sound before the unit', async () => {
+  // Tab's stops from Go, as on the desktop, Sound before the unit: [the control, its role and
+  // name in the tree]
+  const tabOrder = [
+    ['input[name=RadioGroup1][value="1"]', 'radio', 'Ground'], ['#ComboBox1', 'combobox', 'Gravity'],
+    ['#ComboBox2', 'combobox', 'Height'], ['#TrackBar1', 'slider', 'Bounce'],
+    ['#SoundCheckBox input', 'checkbox', 'Sound'], ['input[name=RadioGroup2][value="0"]', 'radio', 'English (feet)']];
+  const isFocused = (page, selector) =>
+    page.evaluate((s) => document.activeElement === document.querySelector(s), selector);
+  test('Tab goes as on the desktop, Sound before the unit, Shift+Tab back to the menu', async () => {
+    const page = await open();
+    assert.equal(await isFocused(page, '#Button1'), true, 'Go has the focus at start');
+    for (const [selector] of tabOrder) {
+      await page.keyboard.press('Tab');
+      assert.equal(await isFocused(page, selector), true, selector);
+    }
+    for (let i = 0; i < tabOrder.length + 1; ++i) await page.keyboard.down('Shift')
+      .then(() => page.keyboard.press('Tab')).then(() => page.keyboard.up('Shift'));
+    assert.equal(await isFocused(page, '#Go'), true, 'the menu before Go');
+    await page.close();
+  });
+  test('the tree holds no empty text, and names each of Tab\'s stops', { skip: noTree }, async () => {
     const page = await open();
     const blank = (await tree(page)).filter((n) => /^(StaticText|InlineTextBox)$/.test(n.role) && !n.name?.trim());
     assert.deepEqual(blank.map((n) => n.role), [], 'text nodes without text');
-    assert.deepEqual(await focusedNode(page), ['button', 'Go'], 'Go has the focus at start');
-    const order = [];
-    for (let i = 0; i < 6; ++i) {
+    assert.deepEqual(await focusedNode(page), ['button', 'Go'], 'Go at start');
+    for (const [, role, name] of tabOrder) {
       await page.keyboard.press('Tab');
-      order.push(await focusedNode(page));
+      assert.deepEqual(await focusedNode(page), [role, name]);
     }
-    assert.deepEqual(order, [['radio', 'Ground'], ['combobox', 'Gravity'], ['combobox', 'Height'],
-      ['slider', 'Bounce'], ['checkbox', 'Sound'], ['radio', 'English (feet)']]);
-    for (let i = 0; i < 7; ++i) await page.keyboard.down('Shift').then(() => page.keyboard.press('Tab'))
-      .then(() => page.keyboard.up('Shift'));
-    assert.deepEqual(await focusedNode(page), ['menuitem', 'F5=Go'], 'the menu before Go');
+    await page.focus('#Go');
+    assert.deepEqual(await focusedNode(page), ['menuitem', 'F5=Go']);
     await page.close();
   });
 
@@ -265,7 +269,7 @@ describe('for a screen reader and the keyboard', () => {
     };
     await press('Enter');
     assert.equal(await page.$eval('#Button1', (e) => e.textContent), 'Stop');
-    await press('Space');
+    await press(' ');
     assert.equal(await page.$eval('#Button1', (e) => e.textContent), 'Go');
     await press('Tab', 'ArrowUp');
     assert.equal(await checked(page, 'input[name=RadioGroup1][value="0"]'), true, 'camera');
@@ -281,7 +285,7 @@ describe('for a screen reader and the keyboard', () => {
     assert.notEqual(await page.$eval('#ComboBox2', (e) => e.value.trim()), '50', 'height');
     await press('Tab', 'ArrowRight');
     assert.equal(await page.$eval('#TrackBar1', (e) => e.value), '71', 'bounce');
-    await press('Tab', 'Space');
+    await press('Tab', ' ');
     assert.equal(await checked(page, '#SoundCheckBox input'), true, 'sound');
     await press('Tab', 'ArrowDown');
     assert.equal(await page.$eval('#Label7', (e) => e.textContent), 'Meters', 'unit');
@@ -328,7 +332,7 @@ describe('for a screen reader and the keyboard', () => {
       else await page.evaluate(() => document.activeElement.blur());
       await page.keyboard.press(how);
       assert.equal(await activeId(page), 'HideHelp');
-      await page.keyboard.press('Space');
+      await page.keyboard.press(' ');
       assert.equal(await page.$eval('#Form2', (e) => e.hidden), true);
       assert.equal(await activeId(page), back);
       await page.close();
@@ -363,7 +367,7 @@ describe('on a tablet', () => {
     await page.touchscreen.tap(x, y);
   };
   for (const device of ['Galaxy Tab S4 landscape', 'Galaxy Tab S4'])
-    test(`${device}: every radio button and the check box take a finger's tap about 24 px tall`, async () => {
+    test(`${device}: every radio button and the check box take a finger's tap about 24 px tall`, { skip: noTouch }, async () => {
       const page = await open({ device: KnownDevices[device] });
       // Each button's target is its label's box: the outer ones of a group 24 px tall (CSS px
       // at the designed size), those between reaching to their neighbours'.
@@ -396,7 +400,7 @@ describe('on a tablet', () => {
       await page.close();
     });
 
-  test('the list\'s arrow opens the list without the on-screen keyboard, and a tap picks', async () => {
+  test('the list\'s arrow opens the list without the on-screen keyboard, and a tap picks', { skip: noTouch }, async () => {
     const page = await open({ device: KnownDevices['Galaxy Tab S4 landscape'] });
     const scale = await page.evaluate(() => Number(document.body.style.getPropertyValue('--k')));
     await tapAt(page, '#ComboBox1 ~ .drop', 11 * scale); // the arrow is 19 px tall, its target 24
@@ -412,19 +416,28 @@ describe('on a tablet', () => {
 });
 
 describe('a start that fails', () => {
-  // [the page, what breaks it, words the box must hold]
-  for (const [what, url, beforeLoad, words] of [
-    ['the folder\'s page opened from file://', pathToFileURL(path.join(web, 'site', 'index.html')).href,
-      null, /cannot start from a folder.*Open vimbrel\.html instead/],
+  const folderUrl = pathToFileURL(path.join(web, 'site', 'index.html')).href;
+  // [the page, what breaks it, words the box must hold, why it cannot fail in this browser]
+  for (const [what, url, beforeLoad, words, skip] of [
+    ['the folder\'s page opened from file://', folderUrl, null,
+      /cannot start from a folder.*Open vimbrel\.html instead/,
+      firefox && 'Firefox reads the files beside a page opened from file://'],
     ['a start that throws', pageUrl, () => { delete window.ResizeObserver; },
-      /^Vimbrel cannot start: .*ResizeObserver/],
+      /^Vimbrel cannot start: .*ResizeObserver/, false],
   ])
-    test(`${what}: says so in the error box and on the view`, async () => {
+    test(`${what}: says so in the error box and on the view`, { skip }, async () => {
       const page = await open({ url, beforeLoad, ready: 'failed' });
       assert.equal(await page.$eval('#ErrorBox', (e) => e.open), true);
       assert.match(await page.$eval('#ErrorText', (e) => e.textContent), words);
       assert.match(await page.$eval('#FForm .ended', (e) => e.textContent), words);
       assert.equal(await activeId(page), 'ErrorOk');
+      await page.close();
+    });
+  test('the folder\'s page opened from file:// starts where the browser reads the files beside it',
+    { skip: !firefox && 'Chromium reads no file beside a page opened from file://' }, async () => {
+      const page = await open({ url: folderUrl });
+      assert.equal(await page.$eval('#ErrorBox', (e) => e.open), false);
+      assert.deepEqual(page.errors, []);
       await page.close();
     });
 });
