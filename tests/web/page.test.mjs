@@ -218,16 +218,22 @@ describe('the ball stands where the desktop draws it', () => {
     });
 });
 
+/// The default run with Sound, by the user's clicks, to rest: the bounces' plays, once all
+/// have started (Firefox's sound device takes most of a run to start: what came meanwhile
+/// plays after).
+const soundRun = async (page) => {
+  await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
+  await page.click('#SoundCheckBox input');
+  await page.click('#Button1');
+  await waitForRest(page);
+  await page.waitForFunction(() => !window.vimbrel.soundWaiting, { timeout: bound });
+  return page.evaluate(() => window.vimbrel.plays);
+};
+
 describe('the bounce sound', () => {
   test('plays our bounce.wav at each bounce of a run with Sound', async () => {
     const page = await open();
-    await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
-    await page.click('#SoundCheckBox input');
-    await page.click('#Button1');
-    await waitForRest(page);
-    // Firefox's sound device takes most of a run to start: what came meanwhile plays after.
-    await page.waitForFunction(() => !window.vimbrel.soundWaiting, { timeout: bound });
-    const plays = await page.evaluate(() => window.vimbrel.plays);
+    const plays = await soundRun(page);
     assert.deepEqual(plays.map((p) => p.ofRun), reference.bounceTicks, 'timer ticks from Go');
     const started = await page.evaluate(() => window.started);
     // A play still under way goes on, as on the desktop; every bounce after it has ended
@@ -307,12 +313,7 @@ describe('the sound of a first run', () => {
     // A device that takes 0.6 s to start, as Firefox's does through a sound server: the first
     // bounces come before it runs.
     const page = await open(pageUrl, { on: fresh, before: soundRule(600) });
-    await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
-    await page.click('#SoundCheckBox input');
-    await page.click('#Button1');
-    await waitForRest(page);
-    await page.waitForFunction(() => !window.vimbrel.soundWaiting, { timeout: bound });
-    const plays = await page.evaluate(() => window.vimbrel.plays);
+    const plays = await soundRun(page);
     // The desktop's rule in the run's own time: 20, 45, 62 and 80 start; 73 and 84 come
     // while a play is under way.
     assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun), [20, 45, 62, 80]);
