@@ -38,3 +38,16 @@ echo
 echo "| measure | median | p99 | max | unit |"
 echo "|---|---|---|---|---|"
 echo "$rows" | awk -F'|' '/^ROW\|/ { printf "| %s | %s | %s | %s | %s |\n", $2, $3, $4, $5, $6 }'
+# The page beside the desktop: its pace over the default run and its frame time, in Chromium
+# and in Firefox (build/web, the page's tests' browsers). BENCH_PAGE=0 leaves it out.
+if [ "${BENCH_PAGE:-1}" != 0 ]; then
+    vimbrel_install_deps "${vimbrel_web_packages[@]}"
+    command -v npm >/dev/null || vimbrel_install_deps npm
+    { cmake --preset web && cmake --build --preset web &&
+        (cd tests/web && npm ci --no-audit --no-fund --loglevel=error); } >/dev/null
+    echo
+    echo "| the page | median | | slowest | unit |"
+    echo "|---|---|---|---|---|"
+    node tests/web/pace-bench.mjs 5 chromium firefox 2>/dev/null |
+        awk -F'|' '/^ROW\|/ { printf "| %s | %s | %s | %s | %s |\n", $2, $3, $4, $5, $6 }'
+fi

@@ -50,7 +50,7 @@ vimbrel_windows_locales=(de_DE.UTF-8 fr_FR.UTF-8 it_IT.UTF-8)
 # The page (web/, scripts/web.sh): emscripten, which compiles the core to WebAssembly (its
 # JavaScript tools run on node), GoogleTest's sources for the core's tests under node, and
 # Chromium for the page's tests (their driver, puppeteer-core, comes from npm).
-vimbrel_web_packages=(emscripten googletest chromium nodejs)
+vimbrel_web_packages=(emscripten googletest chromium firefox-esr nodejs pulseaudio pulseaudio-utils)
 
 # Which of the packages are not installed. One whose triggers are still to run (another
 # apt's, say) is installed: its files are all there.

@@ -13,37 +13,35 @@
 #include <stdexcept>
 #include <string>
 
+// The page's functions by name, each call checked (host-calls.js): what went wrong is kept
+// for takeFault().
 // clang-format off
-EM_JS(void, js_call, (const char* method), { Module.page[UTF8ToString(method)](); });
-EM_JS(int, js_int, (const char* method), { return Module.page[UTF8ToString(method)]() | 0; });
+EM_JS(void, js_call, (const char* method), { callPage(UTF8ToString(method), []); });
+EM_JS(int, js_int, (const char* method), { return callPage(UTF8ToString(method), []) | 0; });
 EM_JS(void, js_setInt, (const char* method, int value), {
-    Module.page[UTF8ToString(method)](value);
+    callPage(UTF8ToString(method), [value]);
 });
 EM_JS(void, js_setText, (const char* method, const char* text), {
-    Module.page[UTF8ToString(method)](UTF8ToString(text));
+    callPage(UTF8ToString(method), [UTF8ToString(text)]);
 });
 EM_JS(void, js_setTexts, (const char* method, const char* a, const char* b), {
-    Module.page[UTF8ToString(method)](UTF8ToString(a), UTF8ToString(b));
+    callPage(UTF8ToString(method), [UTF8ToString(a), UTF8ToString(b)]);
 });
 // A text from the page, or an error text (null for none), in memory the caller frees.
 EM_JS(char*, js_text, (const char* method, int arg), {
-    const text = Module.page[UTF8ToString(method)](arg);
-    if (text === null || text === undefined) return 0;
-    const size = lengthBytesUTF8(text) + 1;
-    const p = _malloc(size);
-    stringToUTF8(text, p, size);
-    return p;
+    return newText(callPage(UTF8ToString(method), [arg]));
 });
 EM_JS(char*, js_textOf, (const char* method, const char* arg), {
-    const text = Module.page[UTF8ToString(method)](UTF8ToString(arg));
-    if (text === null || text === undefined) return 0;
-    const size = lengthBytesUTF8(text) + 1;
-    const p = _malloc(size);
-    stringToUTF8(text, p, size);
-    return p;
+    return newText(callPage(UTF8ToString(method), [UTF8ToString(arg)]));
 });
 EM_JS(void, js_remoteFrame, (const double* frame), {
-    Module.page.remoteFrame(HEAPF64.subarray(frame >> 3, (frame >> 3) + 12));
+    callPage("remoteFrame", [HEAPF64.subarray(frame >> 3, (frame >> 3) + 12)]);
+});
+// What went wrong in the calls since the last time, or null.
+EM_JS(char*, js_takeFault, (), {
+    const fault = pageFault;
+    pageFault = null;
+    return newText(fault);
 });
 // clang-format on
 
@@ -61,13 +59,29 @@ void raise(char* error) {
     if (error) throw std::runtime_error(takeText(error));
 }
 
+/// `value`, once the calls that made it went right.
+template <class T> T checked(T value) {
+    raise(js_takeFault());
+    return value;
+}
+void checked() {
+    raise(js_takeFault());
+}
+
 class PageHost : public RunHost, public FrameView {
 public:
-    bool timerEnabled() const override { return js_int("timerEnabled"); }
-    void setTimerEnabled(bool on) override { js_setInt("setTimerEnabled", on); }
-    void setTimerInterval(int ms) override { js_setInt("setTimerInterval", ms); }
+    bool timerEnabled() const override { return checked(js_int("timerEnabled")); }
+    void setTimerEnabled(bool on) override {
+        js_setInt("setTimerEnabled", on);
+        checked();
+    }
+    void setTimerInterval(int ms) override {
+        js_setInt("setTimerInterval", ms);
+        checked();
+    }
     void setGoCaptions(std::string_view button, std::string_view menuItem) override {
         js_setTexts("setGoCaptions", std::string(button).c_str(), std::string(menuItem).c_str());
+        checked();
     }
     Settings settings() const override {
         Settings s;
@@ -79,11 +93,12 @@ public:
         s.heightText = heightItem >= 0 ? takeText(js_text("heightItemText", heightItem))
                                        : takeText(js_text("heightText", 0));
         s.bounce = js_int("bouncePosition");
-        return s;
+        return checked(s);
     }
     void setBoxTexts(const std::string& gravity, const std::string& height) override {
         js_setText("setGravityText", gravity.c_str());
         js_setText("setHeightText", height.c_str());
+        checked();
     }
     void setStartValues(const StartValues& v) override {
         js_setInt("selectCameraItem", v.camera);
@@ -91,16 +106,27 @@ public:
         js_setInt("selectGravityItem", v.gravityItem);
         js_setInt("selectHeightItem", v.heightItem);
         js_setInt("setSoundChecked", v.sound);
+        checked();
     }
     void showReadouts(const std::string& height, const std::string& velocity) override {
         js_setText("setHeightReadout", height.c_str());
         js_setText("setVelocityReadout", velocity.c_str());
+        checked();
     }
     void openSound(const std::string& fileName) override {
-        raise(js_textOf("openSound", fileName.c_str()));
+        char* const error = js_textOf("openSound", fileName.c_str());
+        checked();
+        raise(error);
     }
-    void playSound() override { raise(js_text("playSound", 0)); }
-    void closeSound() override { js_call("closeSound"); }
+    void playSound() override {
+        char* const error = js_text("playSound", 0);
+        checked();
+        raise(error);
+    }
+    void closeSound() override {
+        js_call("closeSound");
+        checked();
+    }
 
     FrameParams& frame() override { return params; }
     void remoteFrame() override;
@@ -119,6 +145,7 @@ void PageHost::remoteFrame() {
     frameValues = {f.eyeX,  f.eyeY,  f.eyeZ,  f.aimX,    f.aimY,    f.aimZ,
                    f.ballX, f.ballY, f.ballZ, f.shadowX, f.shadowY, f.shadowZ};
     js_remoteFrame(frameValues.data());
+    checked();
 }
 
 // clang-format off

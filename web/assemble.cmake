@@ -1,12 +1,13 @@
 cmake_minimum_required(VERSION 3.25)
 # Puts the page together (cmake -P): BUILD/vimbrel.html with the style, the scripts, the
-# core's WebAssembly (inlined in its script) and bounce.wav (as hex) inside it, and BUILD/site/
-# with the same page in separate files for a web server.
+# core's WebAssembly (inlined in its script), the translations and bounce.wav (as hex) inside
+# it, and BUILD/site/ with the same page in separate files for a web server.
 file(READ ${SOURCE}/page.html page)
 string(REPLACE "@VERSION@" "${VERSION}" page "${page}")
 file(READ ${SOURCE}/vimbrel.css style)
 set(scripts "")
-foreach(part ${BUILD}/parts/core-inline.js ${SOURCE}/scene.js ${SOURCE}/vimbrel.js)
+foreach(part ${BUILD}/parts/core-inline.js ${SOURCE}/scene.js ${BUILD}/site/translations.js
+        ${SOURCE}/vimbrel.js)
     file(READ ${part} script)
     string(FIND "${script}" "</script" closing)
     if(NOT closing EQUAL -1)
@@ -24,6 +25,6 @@ file(WRITE ${BUILD}/vimbrel.html "${single}")
 set(site "${page}")
 string(REPLACE "@STYLE@" "<link rel=\"stylesheet\" href=\"vimbrel.css\">" site "${site}")
 string(REPLACE "@SOUND@" "<script id=\"BounceWav\" type=\"application/octet-stream\" data-src=\"bounce.wav\"></script>" site "${site}")
-string(REPLACE "@SCRIPTS@" "<script src=\"core.js\"></script>\n<script src=\"scene.js\"></script>\n<script src=\"vimbrel.js\"></script>" site "${site}")
+string(REPLACE "@SCRIPTS@" "<script src=\"core.js\"></script>\n<script src=\"scene.js\"></script>\n<script src=\"translations.js\"></script>\n<script src=\"vimbrel.js\"></script>" site "${site}")
 file(WRITE ${BUILD}/site/index.html "${site}")
 file(COPY ${SOURCE}/vimbrel.css ${SOURCE}/scene.js ${SOURCE}/vimbrel.js DESTINATION ${BUILD}/site)

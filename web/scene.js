@@ -111,10 +111,6 @@ const VimbrelScene = (() => {
     const gl = canvas.getContext('webgl', { antialias: false, alpha: false, depth: false,
       preserveDrawingBuffer: true, powerPreference: 'low-power' });
     if (!gl) return null;
-    const ratio = window.devicePixelRatio || 1;
-    canvas.width = Math.round(canvas.clientWidth * ratio);
-    canvas.height = Math.round(canvas.clientHeight * ratio);
-    const vw = Math.round(viewport[0] * ratio), vh = Math.round(viewport[1] * ratio);
 
     const compile = (type, source) => {
       const s = gl.createShader(type);
@@ -166,9 +162,19 @@ const VimbrelScene = (() => {
     gl.vertexAttribPointer(attr.b, 3, gl.FLOAT, false, 32, 12);
     gl.vertexAttribPointer(attr.side, 2, gl.FLOAT, false, 32, 24);
 
-    gl.viewport(0, 0, vw, vh);
-    gl.uniform2f(uni.pixel, 2 / vw, 2 / vh);
-    gl.uniform1f(uni.halfWidth, Math.round(2.2 * ratio) / 2);
+    // The canvas at `width` x `height` device pixels: the picture keeps its design, at the
+    // scale of the canvas's pixels to its CSS pixels (clientWidth leaves out the page's zoom).
+    const size = (width, height) => {
+      canvas.width = width;
+      canvas.height = height;
+      const ratio = width / canvas.clientWidth;
+      const vw = Math.round(viewport[0] * ratio), vh = Math.round(viewport[1] * ratio);
+      gl.viewport(0, 0, vw, vh);
+      gl.uniform2f(uni.pixel, 2 / vw, 2 / vh);
+      gl.uniform1f(uni.halfWidth, Math.round(2.2 * ratio) / 2);
+    };
+    const shown = canvas.getBoundingClientRect(), ratio = window.devicePixelRatio || 1;
+    size(Math.round(shown.width * ratio), Math.round(shown.height * ratio));
     const [sky, grid, shadow, ball] = tables.palette;
     gl.clearColor(sky[0], sky[1], sky[2], 1);
 
@@ -188,6 +194,10 @@ const VimbrelScene = (() => {
         draw('lines', grid, 0, 0, 0);
         draw('shadow', shadow, f[9], f[10], f[11]);
         draw('ball', ball, f[6], f[7], f[8]);
+      },
+      /// A new size of the canvas [device pixels], which clears it: the caller draws again.
+      resize(width, height) {
+        if (width !== canvas.width || height !== canvas.height) size(width, height);
       },
       /// Where a scene point lands on the canvas, from its top-left corner [CSS pixels], by
       /// the camera of the last frame.

@@ -1,9 +1,9 @@
 'use strict';
 // The page around the core: the control window's controls, its menu and function keys, the
-// tick timer, the bounce sound, the help page and the error box. The core (core.js, built
-// from the C++ with WebHost.cpp) runs every rule; it reaches this file as Module.page, the
-// page's side of RunHost.
-/* global VimbrelCore, VimbrelScene */
+// tick timer, the bounce sound, the help page, the error box and the page's language. The
+// core (core.js, built from the C++ with WebHost.cpp) runs every rule; it reaches this file
+// as Module.page, the page's side of RunHost.
+/* global VimbrelCore, VimbrelScene, VimbrelTranslations */
 (() => {
   const $ = (id) => document.getElementById(id);
   const designScale = 0.8; // 120 ppi design pixels in CSS pixels
@@ -11,6 +11,49 @@
   // The view keeps the picture of its designed outer size (1002 x 613) from its client
   // area's lower-left corner, whatever its size.
   const viewport = [design(1002), design(613)];
+
+  // The language: the first of the browser's languages that is English or one we have a
+  // translation for, as on the desktop; English where none is.
+  const translations = typeof VimbrelTranslations === 'object' ? VimbrelTranslations : {};
+  const language = (() => {
+    for (const wanted of navigator.languages ?? [navigator.language]) {
+      const l = String(wanted).split(/[-_]/)[0].toLowerCase();
+      if (l === 'en') break;
+      if (Object.hasOwn(translations, l)) return l;
+    }
+    return 'en';
+  })();
+  const texts = translations[language] ?? {};
+  /// `text` of the program's window `scope` (as the desktop names it) in the page's language.
+  const tr = (scope, text) => texts[scope]?.[text] ?? text;
+  const tr1 = (text) => tr('vimbrel::TForm1', text);
+
+  // Finger-sized targets, the picture unchanged: each radio button's label reaches halfway to
+  // its neighbours', and the first and last on outwards to the usual least of 24 CSS px.
+  // Measured before the page is zoomed to fit, in its own CSS px.
+  for (const group of document.querySelectorAll('.radiogroup .items')) {
+    const labels = [...group.children];
+    const box = labels.map((l) => { const r = l.getBoundingClientRect(); return [r.top, r.bottom]; });
+    labels.forEach((label, i) => {
+      let up = i ? (box[i][0] - box[i - 1][1]) / 2 : 0;
+      let down = i < labels.length - 1 ? (box[i + 1][0] - box[i][1]) / 2 : 0;
+      const short = Math.max(0, 24 - (box[i][1] - box[i][0]) - up - down);
+      if (i === 0) up += short;
+      else if (i === labels.length - 1) down += short;
+      Object.assign(label.style, { paddingTop: `${up}px`, marginTop: `${-up}px`,
+        paddingBottom: `${down}px`, marginBottom: `${-down}px` });
+    });
+  }
+
+  // The page as one picture of its designed size (the body's least size in the style), as
+  // large as the window holds it: every control on screen, no scroll bar.
+  const fitWindow = () => {
+    const body = getComputedStyle(document.body);
+    const k = Math.min(innerWidth / parseFloat(body.minWidth), innerHeight / parseFloat(body.minHeight));
+    document.body.style.setProperty('--k', String(Math.floor(k * 1000) / 1000));
+  };
+  addEventListener('resize', fitWindow);
+  fitWindow();
 
   const unitCaptions = [
     // [Label7, Label10, Label11] for feet, then metres
@@ -60,10 +103,14 @@
       });
       this.input.addEventListener('blur', () => this.finishTyping());
       this.input.addEventListener('keydown', (e) => this.key(e));
+      // A finger's tap opens the list without the focus in the text box, which would bring up
+      // a tablet's on-screen keyboard.
+      let byFinger = false;
+      this.drop.addEventListener('pointerdown', (e) => { byFinger = e.pointerType !== 'mouse'; });
       this.drop.addEventListener('mousedown', (e) => {
         e.preventDefault();
         if (this.list.hidden) this.open(); else this.close();
-        this.input.focus();
+        if (!byFinger) this.input.focus();
       });
       document.addEventListener('mousedown', (e) => { if (!box.contains(e.target)) this.close(); });
     }
@@ -98,7 +145,16 @@
       }
     }
     open() {
+      // Below the box, or above it where the window has more room there, as a desktop's
+      // list opens; never past the window's edge (room in the page's own CSS px).
+      const box = this.input.getBoundingClientRect();
+      const zoom = box.height / this.input.offsetHeight;
+      const below = (innerHeight - box.bottom) / zoom, above = box.top / zoom;
+      this.list.style.maxHeight = '';
       this.list.hidden = false;
+      const up = this.list.offsetHeight > below && above > below;
+      this.list.classList.toggle('up', up);
+      this.list.style.maxHeight = `${Math.floor(Math.min(this.list.offsetHeight, up ? above : below))}px`;
       this.input.setAttribute('aria-expanded', 'true');
       this.highlight(this.current);
     }
@@ -139,6 +195,8 @@
     }
   }
 
+  const probe = window.vimbrelProbe === true;
+
   function start(core) {
     const text = (p) => core.UTF8ToString(p);
     const itemsOf = (count, item) => Array.from({ length: count() }, (_, i) => text(item(i)));
@@ -167,6 +225,52 @@
     } catch (e) {
       scene = null;
     }
+    // The view is drawn once per display frame: the latest of the ticks' frames since, at
+    // the canvas's latest size. The canvas takes a new size there too, just before it is
+    // drawn again, since a new size clears it.
+    let frames = 0, lastFrame = null, drawRequest = 0, newSize = null;
+    const requestDraw = () => {
+      if (!scene || view.hidden || drawRequest) return;
+      drawRequest = requestAnimationFrame(() => {
+        drawRequest = 0;
+        if (view.hidden) return;
+        if (newSize) scene.resize(...newSize);
+        newSize = null;
+        if (!lastFrame) return;
+        scene.frame(lastFrame);
+        ++frames;
+      });
+    };
+    if (scene) {
+      // One pixel of the canvas to each of the screen's, through a zoom, a move to another
+      // screen and a new fit: the browser's own count where it has one, unless it strays
+      // from the ratio by more than its rounding (Chromium's emulated screens keep the real
+      // ratio there). The ratio's own event for browsers that observe no device pixels.
+      const canvas = $('View');
+      const follow = (entries) => {
+        const shown = canvas.getBoundingClientRect(), ratio = devicePixelRatio;
+        let w = Math.round(shown.width * ratio), h = Math.round(shown.height * ratio);
+        const box = entries?.[0]?.devicePixelContentBoxSize?.[0];
+        if (box && Math.abs(box.inlineSize - w) <= 1 && Math.abs(box.blockSize - h) <= 1)
+          [w, h] = [box.inlineSize, box.blockSize];
+        const changed = w !== canvas.width || h !== canvas.height;
+        newSize = changed ? [w, h] : null;
+        if (changed) requestDraw();
+      };
+      const observer = new ResizeObserver(follow);
+      try {
+        observer.observe(canvas, { box: 'device-pixel-content-box' });
+      } catch (e) {
+        observer.observe(canvas);
+      }
+      const onRatio = () => {
+        matchMedia(`(resolution: ${devicePixelRatio}dppx)`).addEventListener('change', () => {
+          follow();
+          onRatio();
+        }, { once: true });
+      };
+      onRatio();
+    }
 
     // ---- the error box: modal, one box for each message at a time -------------------------
     const errorBox = $('ErrorBox');
@@ -184,19 +288,24 @@
       if (boxReturn && boxReturn.focus) boxReturn.focus();
       nextBox();
     });
-    errorBox.addEventListener('cancel', (e) => e.preventDefault()); // OK closes it, as designed
-    const showError = (message) => {
+    const showError = (english) => {
+      const message = tr('vimbrel::Run', tr('vimbrel::ErrorBox', english));
       if (shownMessages.includes(message)) return;
       shownMessages.push(message);
       setTimeout(nextBox, 0); // after the handler that failed has ended
     };
     if (!scene) showError('This browser cannot draw the Graphics view: it has no WebGL');
 
-    // ---- the tick timer: fixed steps at its interval; a late tick is not made up ----------
-    // As created it is enabled at 1000 ms; start-up disables it before it first fires. In a
-    // background tab the browser would slow it to one tick a second: there it holds until the
-    // page is shown again, and the run goes on from where it was.
-    const timer = { enabled: true, interval: 1000, id: 0, ticks: 0, since: 0, count: 0, last: 0 };
+    // ---- the tick timer: fixed steps at its interval, made up when late ------------------
+    // As created it is enabled at 1000 ms; start-up disables it before it first fires. A
+    // browser's timer fires late on a busy machine: the ticks due since are run at once (a
+    // tick is a step, not a time, so the run is the same), 100 a second at 10 ms. A longer
+    // stall, or a background tab (where the browser would slow it to one tick a second),
+    // holds the run instead, and it goes on from where it was.
+    const catchUpLimit = 250; // [ms] the most a late tick makes up
+    // `due`: when the tick under way was due [ms, performance.now()], 0 outside a timer's tick.
+    const timer = { enabled: true, interval: 1000, id: 0, ticks: 0, since: 0, count: 0, last: 0,
+      due: 0 };
     let started = false, ended = false;
     const schedule = () => {
       clearInterval(timer.id);
@@ -204,30 +313,76 @@
       if (!started || ended || !timer.enabled || document.hidden) return;
       timer.since = performance.now();
       timer.count = 0;
-      timer.id = setInterval(() => {
-        ++timer.ticks;
-        ++timer.count;
-        timer.last = performance.now();
-        core._vimbrel_tick();
+      const id = setInterval(() => {
+        const now = performance.now();
+        let due = Math.floor((now - timer.since) / timer.interval) - timer.count;
+        if (due * timer.interval > catchUpLimit) {
+          timer.since += (due - 1) * timer.interval; // held: that time is not made up
+          due = 1;
+        }
+        // A tick may end the run or change the interval, which replaces this timer.
+        for (; due > 0 && timer.id === id; --due) {
+          ++timer.ticks;
+          ++timer.count;
+          timer.last = now;
+          timer.due = timer.since + timer.count * timer.interval;
+          core._vimbrel_tick();
+        }
+        timer.due = 0;
       }, timer.interval);
+      timer.id = id;
     };
     document.addEventListener('visibilitychange', schedule);
 
     // ---- the sound: our bounce.wav, decoded once, played through Web Audio ----------------
-    const sound = { context: null, buffer: null, source: null, error: null, plays: [] };
+    // A browser keeps a page silent until the user's first gesture there: the sound starts
+    // at the first click, tap or key (ticking Sound, Go or F5 among them). Its device may
+    // take a while to start; a bounce meanwhile is kept and played once it runs, each as
+    // far after the first as it came.
+    const sound = { context: null, buffer: null, sources: new Map(), until: 0, waiting: [],
+      error: null, plays: probe ? [] : null };
     const wavBytes = () => {
       const el = $('BounceWav');
       if (el.dataset.src) return fetch(el.dataset.src).then((r) => r.arrayBuffer());
       const hex = el.textContent.trim();
       const bytes = new Uint8Array(hex.length / 2);
-      for (let i = 0; i < bytes.length; ++i) bytes[i] = parseInt(hex.substr(2 * i, 2), 16);
+      for (let i = 0; i < bytes.length; ++i) bytes[i] = parseInt(hex.slice(2 * i, 2 * i + 2), 16);
       return Promise.resolve(bytes.buffer);
     };
+    /// The sound of a bounce at `at` [ms, performance.now(), when its tick was due, so a
+    /// made-up tick counts at its own time], started at `when` [s of the context's time],
+    /// unless a play was still under way at the bounce, which goes on, as on the desktop.
+    /// True where it started.
+    const startSound = (at, when) => {
+      if (at < sound.until) return false;
+      sound.until = at + 1000 * sound.buffer.duration;
+      const source = sound.context.createBufferSource();
+      source.buffer = sound.buffer;
+      source.connect(sound.context.destination);
+      source.onended = () => sound.sources.delete(source);
+      sound.sources.set(source, { at, when });
+      source.start(when);
+      return true;
+    };
+    const playWaiting = () => {
+      if (!sound.context || sound.context.state !== 'running' || !sound.waiting.length) return;
+      const first = sound.waiting[0].at, now = sound.context.currentTime;
+      for (const w of sound.waiting.splice(0))
+        w.play.started = startSound(w.at, now + (w.at - first) / 1000);
+    };
+    const wakeSound = () => {
+      if (sound.context && sound.context.state === 'suspended')
+        sound.context.resume().then(playWaiting, () => {});
+    };
+    // The events that give the page a user's activation: a mouse's press, a finger's lift.
+    for (const type of ['pointerdown', 'pointerup', 'touchend', 'keydown'])
+      window.addEventListener(type, wakeSound, { capture: true, passive: true });
     wavBytes().then((bytes) => {
       // At the sound's own rate the samples stay as the file has them; the browser converts
       // to its output's rate.
       const rate = new DataView(bytes).getUint32(24, true);
       sound.context = new AudioContext({ sampleRate: rate });
+      sound.context.addEventListener('statechange', playWaiting);
       return sound.context.decodeAudioData(bytes);
     }).then((b) => { sound.buffer = b; }, (e) => {
       sound.error = sound.context ? `bounce.wav cannot be played: ${e.message || e}`
@@ -242,9 +397,25 @@
     const slider = $('TrackBar1');
     const edit1 = $('Edit1'), edit2 = $('Edit2');
     const announce = (message) => { $('Announcer').textContent = message; };
-    const readoutWords = () => `Height ${edit1.value.trim()} ${$('Label10').textContent}, ` +
-      `velocity ${edit2.value.trim()} ${$('Label11').textContent}.`;
+    const readoutWords = () => `${$('Label8').textContent} ${edit1.value.trim()} ${$('Label10').textContent}, ` +
+      `${$('Label9').textContent.toLowerCase()} ${edit2.value.trim()} ${$('Label11').textContent}.`;
     let comboBox1, comboBox2;
+    /// A readout shows its number whole: a text longer than its field (a huge height) widens
+    /// the field, and the unit beside it moves over by as much, until the text fits again.
+    const showReadout = (edit, unit, t) => {
+      edit.value = t;
+      const grown = edit.style.width !== '';
+      if (!grown && edit.scrollWidth <= edit.clientWidth) return;
+      edit.style.width = '';
+      unit.style.translate = '';
+      const designed = edit.offsetWidth;
+      // Browsers count a field's room differently (Firefox leaves out its padding): widened
+      // until the text fits.
+      for (let i = 0; i < 3 && edit.scrollWidth > edit.clientWidth; ++i)
+        edit.style.width = `${edit.offsetWidth + edit.scrollWidth - edit.clientWidth}px`;
+      if (edit.offsetWidth > designed) unit.style.translate = `${edit.offsetWidth - designed}px`;
+      else edit.style.width = '';
+    };
 
     core.page = {
       timerEnabled: () => timer.enabled,
@@ -260,13 +431,13 @@
         if (timer.id) schedule();
       },
       setGoCaptions(button, menuItem) {
-        const wasRunning = $('Button1').textContent === 'Stop';
-        $('Button1').textContent = button;
-        $('Go').textContent = menuItem;
+        const wasRunning = $('Button1').textContent === tr1('Stop');
+        $('Button1').textContent = tr1(button);
+        $('Go').textContent = tr1(menuItem);
         if (!started) return;
         // The readouts of the tick that ended the run come after the captions.
-        if (button === 'Stop') announce('Running.');
-        else if (wasRunning) setTimeout(() => announce(`Stopped. ${readoutWords()}`), 0);
+        if (button === 'Stop') announce(tr1('Running.'));
+        else if (wasRunning) setTimeout(() => announce(`${tr1('Stopped.')} ${readoutWords()}`), 0);
       },
       cameraIndex: () => checked(cameraItems),
       soundChecked: () => soundBox.checked,
@@ -287,49 +458,138 @@
       selectGravityItem: (i) => comboBox1.selectItem(i),
       selectHeightItem: (i) => comboBox2.selectItem(i),
       setSoundChecked(on) { soundBox.checked = !!on; },
-      setHeightReadout(t) { edit1.value = t; },
-      setVelocityReadout(t) { edit2.value = t; },
+      setHeightReadout(t) { showReadout(edit1, $('Label10'), t); },
+      setVelocityReadout(t) { showReadout(edit2, $('Label11'), t); },
       openSound(fileName) {
         if (fileName !== 'bounce.wav') return `${fileName} cannot be opened`;
         if (sound.error) return sound.error;
-        // Started by Go or F5, a user's action, so the browser lets it sound.
-        if (sound.context && sound.context.state === 'suspended') sound.context.resume();
+        wakeSound(); // Go or F5, a user's action
         return null;
       },
       playSound() {
         if (sound.error) return sound.error;
-        const started = !sound.source && !!sound.buffer; // a play still under way goes on
-        sound.plays.push({ tick: timer.ticks, ofRun: timer.count, started });
-        if (!started) return null;
-        const source = sound.context.createBufferSource();
-        source.buffer = sound.buffer;
-        source.connect(sound.context.destination);
-        source.onended = () => { if (sound.source === source) sound.source = null; };
-        sound.source = source;
-        source.start();
+        const play = { tick: timer.ticks, ofRun: timer.count, started: false };
+        if (sound.plays) sound.plays.push(play);
+        if (!sound.buffer) return null;
+        const at = timer.due || performance.now();
+        if (sound.context.state === 'running') {
+          playWaiting();
+          play.started = startSound(at, sound.context.currentTime);
+        } else {
+          sound.waiting.push({ at, play });
+          wakeSound();
+        }
         return null;
       },
+      // Ends the play under way, as the desktop clears its queue: each sound stops as long
+      // after its start as its bounce came before this tick, in the ticks' own time, so one
+      // that started late, or a made-up tick's, sounds as long as it would have.
       closeSound() {
-        if (!sound.source) return;
-        sound.source.onended = null;
-        sound.source.stop();
-        sound.source.disconnect();
-        sound.source = null;
+        sound.until = 0;
+        if (!sound.context) return;
+        const due = timer.due || performance.now(), now = sound.context.currentTime;
+        for (const [source, { at, when }] of sound.sources)
+          source.stop(Math.max(now, when + (due - at) / 1000));
       },
       remoteFrame(frame) {
         lastFrame = Array.from(frame);
-        if (!scene || view.hidden) return;
-        scene.frame(frame);
-        ++frames;
+        requestDraw();
       },
       errorBox: showError,
     };
-    let frames = 0, lastFrame = null;
+
+    // ---- the page's language -----------------------------------------------------------------
+    // Each window's texts in the language chosen, from the desktop's translations; then the
+    // room the longer ones need, as the desktop makes it: where a text runs into what stands
+    // to its right on the same line, that and everything right of it move over by the
+    // overlap and the design's gap between a label and its box (8 design pixels), and the
+    // window grows by as much. English is left exactly as designed.
+    const speak = () => {
+      document.documentElement.lang = language;
+      if (language === 'en') return;
+      const windows = { FForm: 'vimbrel::TFForm', Form1: 'vimbrel::TForm1', Form2: 'vimbrel::TForm2' };
+      for (const [id, scope] of Object.entries(windows)) {
+        const table = texts[scope] ?? {};
+        const bare = new Map(Object.entries(table).map(([k, v]) => [k.trim(), v.trim()]));
+        const version = /\d+\.\d+\.\d+/;
+        const walker = document.createTreeWalker($(id), NodeFilter.SHOW_TEXT);
+        for (let n = walker.nextNode(); n; n = walker.nextNode()) {
+          const numbered = version.exec(n.data); // the About text names the version as %1
+          if (Object.hasOwn(table, n.data)) n.data = table[n.data];
+          else if (numbered && Object.hasOwn(table, n.data.replace(version, '%1')))
+            n.data = table[n.data.replace(version, '%1')].replace('%1', numbered[0]);
+        }
+        for (const e of [$(id), ...$(id).querySelectorAll('[aria-label]')]) {
+          const name = e.getAttribute('aria-label');
+          if (bare.has(name)) e.setAttribute('aria-label', bare.get(name));
+        }
+      }
+    };
+    const makeRoom = (parent) => {
+      const gap = design(8);
+      const controls = [...parent.children].filter((c) => c.classList.contains('d'));
+      const box = (c) => ({ left: c.offsetLeft, top: c.offsetTop,
+        right: c.offsetLeft + c.offsetWidth - 1, bottom: c.offsetTop + c.offsetHeight - 1 });
+      let moved = 0;
+      for (;;) {
+        let pushed = null, by = 0;
+        for (const a of controls)
+          for (const b of controls) {
+            const ra = box(a), rb = box(b);
+            const sameLine = ra.top <= rb.bottom && rb.top <= ra.bottom;
+            if (rb.left <= ra.left || !sameLine || ra.right < rb.left) continue;
+            if (!pushed || rb.left < pushed.offsetLeft) {
+              pushed = b;
+              by = ra.right + 1 + gap - rb.left;
+            } else if (b === pushed) {
+              by = Math.max(by, ra.right + 1 + gap - rb.left);
+            }
+          }
+        if (!pushed) // the rightmost may still run past the parent's inner edge
+          return Math.max(moved, ...controls.map((c) => box(c).right + 1 - parent.clientWidth));
+        const from = pushed.offsetLeft;
+        for (const c of controls) if (c.offsetLeft >= from) c.style.left = `${c.offsetLeft + by}px`;
+        moved += by;
+      }
+    };
+    /// Widens a window and its panel by `grown` [CSS px].
+    const widen = (w, panels, grown) => {
+      if (grown <= 0) return;
+      const scale = parseFloat(getComputedStyle(w).getPropertyValue('--s')) || designScale;
+      w.style.setProperty('--w', String(parseFloat(w.style.getPropertyValue('--w')) + grown / scale));
+      for (const p of panels) p.style.width = `${p.offsetWidth + grown}px`;
+    };
+    const fitTexts = () => {
+      if (language === 'en') return;
+      // Each unit label has room for the longest of its captions, so the units switch finds it.
+      ['Label7', 'Label10', 'Label11'].forEach((id, i) => {
+        const l = $(id), shown = l.textContent;
+        let width = 0;
+        for (const captions of unitCaptions) {
+          l.textContent = tr1(captions[i]);
+          width = Math.max(width, l.offsetWidth);
+        }
+        l.textContent = shown;
+        l.style.minWidth = `${width}px`;
+      });
+      widen(form1, [$('Panel1')], makeRoom($('Panel1')));
+      // The help page is laid out while hidden from view.
+      const wasHidden = form2.hidden;
+      form2.style.visibility = 'hidden';
+      form2.hidden = false;
+      const about = $('About'), aboutText = about.querySelector('p');
+      const aboutOver = aboutText.offsetWidth + 2 * aboutText.offsetLeft - about.clientWidth;
+      widen(form2, [$('Panel2'), about], Math.max(makeRoom($('Panel2')), aboutOver));
+      form2.hidden = wasHidden;
+      form2.style.visibility = '';
+    };
+    speak();
 
     // ---- the controls' events --------------------------------------------------------------
-    comboBox1 = new EditCombo($('ComboBox1'), 'Gravity',
-      itemsOf(core._vimbrel_gravityItemCount, core._vimbrel_gravityItem), () => core._vimbrel_restart());
-    comboBox2 = new EditCombo($('ComboBox2'), 'Height',
+    comboBox1 = new EditCombo($('ComboBox1'), tr1('Gravity'),
+      itemsOf(core._vimbrel_gravityItemCount, core._vimbrel_gravityItem).map(tr1),
+      () => core._vimbrel_restart());
+    comboBox2 = new EditCombo($('ComboBox2'), tr1('Height'),
       itemsOf(core._vimbrel_heightItemCount, core._vimbrel_heightItem), () => core._vimbrel_restart());
 
     const goClick = () => core._vimbrel_go();
@@ -340,9 +600,10 @@
       const item = checked(unitItems);
       core._vimbrel_setUnit(item);
       const captions = unitCaptions[item === 0 ? 0 : 1];
-      ['Label7', 'Label10', 'Label11'].forEach((id, i) => { $(id).textContent = captions[i]; });
+      ['Label7', 'Label10', 'Label11'].forEach((id, i) => { $(id).textContent = tr1(captions[i]); });
     };
     for (const r of unitItems) r.addEventListener('change', () => { if (r.checked) unClick(); });
+    fitTexts();
     slider.addEventListener('input', () => slider.setAttribute('aria-valuetext', slider.value));
 
     // The menu's camera items: the selection (a change clicks the group: one tick), then the
@@ -351,13 +612,21 @@
       core.page.selectCameraItem(item);
       core._vimbrel_cameraClick(checked(cameraItems));
     };
+    let helpOpener = null;
     const help = () => {
       if (!form2.hidden) return; // left as it is, covered or not
+      helpOpener = document.activeElement;
       form2.hidden = false;
       raise(form2);
       $('HideHelp').focus();
     };
-    const hideHelp = () => { form2.hidden = true; };
+    // The focus goes back where F1 or the menu found it; else to Go, never to the page's body.
+    const hideHelp = () => {
+      form2.hidden = true;
+      const back = helpOpener && helpOpener !== document.body && helpOpener.isConnected ? helpOpener : $('Button1');
+      helpOpener = null;
+      back.focus();
+    };
     const exit = () => {
       timer.enabled = false;
       ended = true;
@@ -370,6 +639,17 @@
     const menu = { Go: goClick, Top1: () => chooseCamera(0), Bottom1: () => chooseCamera(1),
       Rise1: () => chooseCamera(2), Help1: help, Exit1: exit };
     for (const [id, handler] of Object.entries(menu)) $(id).addEventListener('click', handler);
+    // The menu bar is one Tab stop; the arrow keys, Home and End move along its items.
+    const menuItems = Object.keys(menu).map($);
+    $('MainMenu1').addEventListener('keydown', (e) => {
+      const at = menuItems.indexOf(document.activeElement);
+      const to = { ArrowRight: at + 1, ArrowLeft: at - 1, Home: 0, End: menuItems.length - 1 }[e.key];
+      if (at < 0 || to === undefined) return;
+      e.preventDefault();
+      const next = menuItems[(to + menuItems.length) % menuItems.length];
+      for (const item of menuItems) item.tabIndex = item === next ? 0 : -1;
+      next.focus();
+    });
     $('HideHelp').addEventListener('click', hideHelp);
     form2.querySelector('.close').addEventListener('click', hideHelp);
     // Closing the view hides it for the rest of the session; runs and readouts go on.
@@ -382,10 +662,11 @@
     const keys = { F5: 'Go', F6: 'Top1', F7: 'Bottom1', F8: 'Rise1', F1: 'Help1' };
     window.addEventListener('keydown', (e) => {
       const item = keys[e.key];
-      if (!item || e.ctrlKey || e.altKey || e.shiftKey || e.metaKey) return;
+      // Once ended, F5 is the browser's again: it reloads the page, as the last words say.
+      if (!item || e.ctrlKey || e.altKey || e.shiftKey || e.metaKey || ended) return;
       e.preventDefault();
       e.stopPropagation();
-      if (errorBox.open || ended) return;
+      if (errorBox.open) return;
       menu[item]();
     }, true);
 
@@ -393,15 +674,24 @@
     core._vimbrel_startUp();
     started = true;
     schedule();
+    $('Button1').focus(); // as on the desktop, Go has the focus at start
 
-    // For the tests and the curious: what the page did.
-    window.vimbrel = {
+    // What the page did, for its tests and benchmark, which ask for it before the page
+    // loads (window.vimbrelProbe); the page itself keeps no record.
+    if (probe) window.vimbrel = {
+      host: core.page,
       get ticks() { return timer.ticks; },
       get frames() { return frames; },
+      /// No tick's frame is still waiting to be drawn.
+      get drawn() { return drawRequest === 0; },
       get plays() { return sound.plays; },
       get soundError() { return sound.error; },
+      get soundState() { return sound.context?.state ?? null; },
+      /// Bounces waiting for the sound's device to start.
+      get soundWaiting() { return sound.waiting.length; },
       get timerEnabled() { return timer.enabled; },
       get timerInterval() { return timer.interval; },
+      get language() { return language; },
       /// Ticks a second since the timer was last started, to its latest tick.
       get pace() { return timer.count && (1000 * timer.count) / (timer.last - timer.since); },
       get soundReady() { return !!sound.buffer; },
@@ -421,5 +711,21 @@
     document.documentElement.dataset.ready = 'true';
   }
 
-  VimbrelCore().then(start);
+  // A start that fails is told in the error box and on the view. The folder's page opened
+  // from file:// fails so where its browser reads nothing beside it (Chromium; Firefox does),
+  // core.wasm included.
+  const startFailed = (e) => {
+    const fromFolder = location.protocol === 'file:' && !!$('BounceWav').dataset.src;
+    const message = fromFolder
+      ? 'Vimbrel cannot start from a folder: the browser does not let this page read core.wasm ' +
+        'beside it. Open vimbrel.html instead, or put this folder on a web server.'
+      : `Vimbrel cannot start: ${(e && e.message) || e}.`;
+    $('FForm').append(Object.assign(document.createElement('p'), { className: 'ended', textContent: message }));
+    $('ErrorText').textContent = message;
+    const box = $('ErrorBox');
+    if (!box.open) box.showModal();
+    $('ErrorOk').focus();
+    document.documentElement.dataset.ready = 'failed';
+  };
+  VimbrelCore().then(start).catch(startFailed);
 })();

@@ -1,16 +1,16 @@
-// The page in headless Chromium, driven as a user would drive it: a run to rest, the ball
-// where the desktop draws it, the bounce sound, the keys, the error box, and both forms of
-// the page (one file opened from file://, the folder from a web server).
-//   VIMBREL_WEB=build/web VIMBREL_REFERENCE=<desktop_frames' folder> node --test tests/web
+// The page in headless Chromium, or in Firefox on the display this runs on, driven as a user
+// would drive it: a run to rest, the ball where the desktop draws it, the bounce sound, the
+// keys, the error box, its languages, and both forms of the page (one file opened from
+// file://, the folder from a web server).
+//   VIMBREL_WEB=build/web VIMBREL_REFERENCE=<desktop_frames' folder> [VIMBREL_BROWSER=firefox] \
+//       node --test tests/web
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
-import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
+import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
-import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import puppeteer from 'puppeteer-core';
+import { launch, browserName } from './browsers.mjs';
 
 const web = path.resolve(process.env.VIMBREL_WEB ?? 'build/web');
 const referenceFolder = path.resolve(process.env.VIMBREL_REFERENCE ?? path.join(web, 'reference'));
@@ -19,55 +19,50 @@ const pageUrl = pathToFileURL(path.join(web, 'vimbrel.html')).href;
 const bound = 20000; // [ms] the longest any wait here may take; a run to rest takes about 1 s
 
 let browser;
-let profile;
-before(async () => {
-  // Chromium from the PATH; the flags keep it off this machine's closed network.
-  const chromium = execFileSync('sh', ['-c', 'command -v chromium || command -v chromium-browser'])
-    .toString().trim();
-  profile = mkdtempSync(path.join(os.tmpdir(), 'vimbrel-chromium-'));
-  const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    `--user-data-dir=${profile}`, '--autoplay-policy=no-user-gesture-required',
-    '--enable-unsafe-swiftshader'];
-  if (process.getuid?.() === 0) args.push('--no-sandbox'); // Chromium refuses root otherwise
-  browser = await puppeteer.launch({ executablePath: chromium, args, headless: true,
-    defaultViewport: { width: 1000, height: 680 } });
-});
-after(async () => {
-  await browser?.close();
-  rmSync(profile, { recursive: true, force: true });
-});
+before(async () => { browser = await launch(); });
+after(async () => { await browser?.close(); });
 
-/// A fresh page at `url`, ready: the core started up. Records every sound the page starts.
-async function open(url = pageUrl) {
-  const page = await browser.newPage();
+/// A fresh page at `url`, ready: the core started up, what it did open to the test (unless
+/// `probe` is false). Records every sound the page starts. `before` runs in the page before
+/// its scripts.
+async function open(url = pageUrl, { probe = true, before: setUp, on = browser } = {}) {
+  const page = await on.newPage();
   const errors = [];
   page.on('pageerror', (e) => errors.push(e.message));
-  await page.evaluateOnNewDocument(() => {
+  await page.evaluateOnNewDocument((probe) => {
+    window.vimbrelProbe = probe;
     window.started = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...a) {
-      window.started.push({ tick: window.vimbrel.ticks,
+      window.started.push({ tick: window.vimbrel?.ticks, state: this.context.state,
         samples: Array.from(this.buffer.getChannelData(0)), rate: this.buffer.sampleRate });
       return start.apply(this, a);
     };
-  });
+  }, probe);
+  if (setUp) await page.evaluateOnNewDocument(setUp);
   await page.goto(url);
   await page.waitForFunction(() => document.documentElement.dataset.ready === 'true',
     { timeout: bound });
   page.errors = errors;
   return page;
 }
+/// The box's text selected, as a user's triple click selects it, to type over.
+async function selectAll(page, selector) {
+  await page.click(selector);
+  await page.$eval(selector, (e) => e.select());
+}
 const value = (page, id) => page.$eval(`#${id}`, (e) => e.value);
 const textOf = (page, id) => page.$eval(`#${id}`, (e) => e.textContent);
 const waitForRest = (page) => page.waitForFunction(
-  () => document.getElementById('Button1').textContent === 'Go' && !window.vimbrel.timerEnabled,
+  () => document.getElementById('Button1').textContent === 'Go' && !window.vimbrel.timerEnabled &&
+    window.vimbrel.drawn,
   { timeout: bound });
 
 // ---- pictures ------------------------------------------------------------------------------
 
-/// The view's canvas as RGBA rows, top row first.
+/// The view's canvas as RGBA rows, top row first, once the latest tick's frame is drawn.
 async function canvasPixels(page) {
+  await page.waitForFunction(() => window.vimbrel.drawn, { timeout: bound });
   const { width, height, data } = await page.evaluate(() => {
     const c = document.getElementById('View');
     const copy = Object.assign(document.createElement('canvas'), { width: c.width, height: c.height });
@@ -170,7 +165,7 @@ describe('the settings', () => {
 
   test('typing waits for its write-back until the box is left', async () => {
     const page = await open();
-    await page.click('#ComboBox2', { clickCount: 3 });
+    await selectAll(page, '#ComboBox2');
     await page.keyboard.type('25'); // each key restarts the run, whose set-up writes the box
     assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '25');
     assert.equal(await textOf(page, 'Button1'), 'Stop');
@@ -223,19 +218,28 @@ describe('the ball stands where the desktop draws it', () => {
     });
 });
 
+/// The default run with Sound, by the user's clicks, to rest: the bounces' plays, once all
+/// have started (Firefox's sound device takes most of a run to start: what came meanwhile
+/// plays after).
+const soundRun = async (page) => {
+  await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
+  await page.click('#SoundCheckBox input');
+  await page.click('#Button1');
+  await waitForRest(page);
+  await page.waitForFunction(() => !window.vimbrel.soundWaiting, { timeout: bound });
+  return page.evaluate(() => window.vimbrel.plays);
+};
+
 describe('the bounce sound', () => {
   test('plays our bounce.wav at each bounce of a run with Sound', async () => {
     const page = await open();
-    await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
-    await page.click('#SoundCheckBox input');
-    await page.click('#Button1');
-    await waitForRest(page);
-    const plays = await page.evaluate(() => window.vimbrel.plays);
+    const plays = await soundRun(page);
     assert.deepEqual(plays.map((p) => p.ofRun), reference.bounceTicks, 'timer ticks from Go');
     const started = await page.evaluate(() => window.started);
     // A play still under way goes on, as on the desktop; every bounce after it has ended
-    // starts the sound again.
-    assert.deepEqual(started.map((s) => s.tick), plays.filter((p) => p.started).map((p) => p.tick));
+    // starts the sound again, on a running device.
+    assert.equal(started.length, plays.filter((p) => p.started).length);
+    assert.deepEqual(started.map((s) => s.state), started.map(() => 'running'));
     // The sound lasts 0.15 s: the bounce 25 ticks after the first starts it again, and no two
     // starts are nearer than 10 ticks (0.1 s at the timer's pace), whatever the browser's delays.
     assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun).slice(0, 2),
@@ -256,6 +260,223 @@ describe('the bounce sound', () => {
         assert.ok(Math.abs(s.samples[i] - want) <= Math.abs(want) / 32767 + 1e-7, `sample ${i}: ${s.samples[i]}, the file's ${want}`);
       }
     }
+    await page.close();
+  });
+});
+
+/// `body(browser)` in a browser of its own, which has seen no user's gesture yet.
+async function inFreshBrowser(body, options) {
+  const fresh = await launch(options);
+  try {
+    await body(fresh);
+  } finally {
+    await fresh.close();
+  }
+}
+
+/// The browsers' rule for a page's sound, whatever a browser's own settings or history (a
+/// fresh Chromium at times lets a page sound at once): a page's audio starts suspended and
+/// resumes only once the user has touched the page, its device then taking `delay` [ms] to
+/// start.
+const soundRule = (delay) => `(${(ms) => {
+  const Browser = window.AudioContext;
+  window.AudioContext = class extends Browser {
+    constructor(options) {
+      super(options);
+      super.suspend();
+    }
+    resume() {
+      if (!navigator.userActivation.hasBeenActive) return Promise.resolve();
+      return new Promise((done) => setTimeout(done, ms)).then(() => super.resume());
+    }
+  };
+}})(${delay})`;
+
+describe('the sound of a first run', () => {
+  const gestures = [
+    ['ticking Sound', (page) => page.click('#SoundCheckBox input')],
+    ['a click on a label', (page) => page.click('#Label3')],
+    ['a tap', (page) => page.touchscreen.tap(50, 300), 'chromium'], // Firefox's driver taps no screen here
+    ['a key', (page) => page.keyboard.press('Tab')],
+  ];
+  for (const [name, gesture, only] of gestures)
+    test(`starts at the first gesture: ${name}`, { skip: only && only !== browserName && `in ${only} only` },
+      () => inFreshBrowser(async (fresh) => {
+      const page = await open(pageUrl, { on: fresh, before: soundRule(0) });
+      await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
+      assert.equal(await page.evaluate(() => window.vimbrel.soundState), 'suspended');
+      await gesture(page);
+      await page.waitForFunction(() => window.vimbrel.soundState === 'running', { timeout: bound });
+    }));
+
+  test('loses no bounce while the sound device starts', () => inFreshBrowser(async (fresh) => {
+    // A device that takes 0.6 s to start, as Firefox's does through a sound server: the first
+    // bounces come before it runs.
+    const page = await open(pageUrl, { on: fresh, before: soundRule(600) });
+    const plays = await soundRun(page);
+    // The desktop's rule in the run's own time: 20, 45, 62 and 80 start; 73 and 84 come
+    // while a play is under way.
+    assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun), [20, 45, 62, 80]);
+    const started = await page.evaluate(() => window.started);
+    assert.deepEqual(started.map((s) => s.state), ['running', 'running', 'running', 'running']);
+  }));
+});
+
+describe('the tick timer', () => {
+  /// The page's clock and its timer's firings in the test's hands: lateTimer(ms) moves the
+  /// clock on and fires the timer once.
+  const handClock = () => {
+    let now = 0;
+    const timers = new Map();
+    let next = 1;
+    performance.now = () => now;
+    window.setInterval = (f) => { timers.set(next, f); return next++; };
+    window.clearInterval = (id) => timers.delete(id);
+    window.lateTimer = (ms) => { now += ms; for (const f of [...timers.values()]) f(); };
+  };
+
+  test('makes up late ticks, up to 250 ms of them, a longer stall holding the run; one frame drawn for them', async () => {
+    const page = await open(pageUrl, { before: handClock });
+    await page.click('#Button1');
+    const counts = async () => {
+      await page.waitForFunction(() => window.vimbrel.drawn, { timeout: bound });
+      return page.evaluate(() => [window.vimbrel.ticks, window.vimbrel.frames]);
+    };
+    const rows = [
+      // [ms since the timer last fired, ticks it runs, frames drawn of them]
+      [10, 1, 1],
+      [9, 0, 0], // 19 ms from the start: the second is not yet due
+      [11, 2, 1],
+      [250, 25, 1], // the most that is made up
+      [260, 1, 1], // beyond it the run holds, and goes on from there
+      [10, 1, 1],
+    ];
+    for (const [late, ticks, frames] of rows) {
+      const before = await counts();
+      await page.evaluate((ms) => window.lateTimer(ms), late);
+      const now = await counts();
+      assert.deepEqual([now[0] - before[0], now[1] - before[1]], [ticks, frames], `${late} ms late`);
+    }
+    await page.close();
+  });
+
+  test('a made-up tick\'s bounce sounds by its own time', async () => {
+    const page = await open(pageUrl, { before: handClock });
+    await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
+    await page.click('#SoundCheckBox input');
+    await page.waitForFunction(() => window.vimbrel.soundState === 'running', { timeout: bound });
+    await page.click('#Button1');
+    // Ticks 56 to 80 made up at once: the bounces of 62 and 80, 0.18 s apart in the run's
+    // time, both start (the sound lasts 0.15 s).
+    await page.evaluate(() => {
+      while (window.vimbrel.ticks < 55) window.lateTimer(10);
+      window.lateTimer(250);
+      while (window.vimbrel.timerEnabled) window.lateTimer(10);
+    });
+    const plays = await page.evaluate(() => window.vimbrel.plays);
+    assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun), [20, 45, 62, 80]);
+    await page.close();
+  });
+});
+
+describe('the page\'s language', () => {
+  // The browser's languages, most wanted first: the first that is English, German or French.
+  // [languages, the page's, Go, the velocity's label, the overflow's box, the labels whose
+  // text pushed their box over, by the design's gap (8 design pixels, 6 CSS pixels)]
+  const rows = [
+    [['de-AT', 'de'], 'de', 'Los', 'Geschwindigkeit', 'Gleitkommaüberlauf.',
+      [['Label3', 'TrackBar1'], ['Label9', 'Edit2']]],
+    [['fr-CA', 'fr'], 'fr', 'Lancer', 'Vitesse', 'Dépassement de capacité en virgule flottante.', []],
+    [['es-ES', 'fr'], 'fr', 'Lancer', 'Vitesse', 'Dépassement de capacité en virgule flottante.', []],
+    [['it-IT', 'en-GB', 'de'], 'en', 'Go', 'Velocity', 'Floating point overflow.', []],
+  ];
+  for (const [languages, want, go, velocity, overflow, pushed] of rows)
+    test(`${languages.join(', ')}: ${want}`, () => inFreshBrowser(async (other) => {
+      const page = await open(pageUrl, { on: other });
+      assert.equal(await page.evaluate(() => navigator.languages[0]), languages[0]);
+      assert.equal(await page.evaluate(() => window.vimbrel.language), want);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), want);
+      assert.equal(await textOf(page, 'Button1'), go);
+      assert.equal(await textOf(page, 'Label9'), velocity);
+      // Every text whole, and none runs into what stands to its right on its line.
+      const crowded = await page.evaluate(() => {
+        const controls = [...document.querySelectorAll('#Panel1 > .d')].filter((c) => c.offsetWidth);
+        const found = [];
+        for (const a of controls)
+          for (const b of controls) {
+            const ra = a.getBoundingClientRect(), rb = b.getBoundingClientRect();
+            const sameLine = ra.top < rb.bottom && rb.top < ra.bottom;
+            if (a !== b && sameLine && rb.left > ra.left && rb.left < ra.right)
+              found.push(`${a.id || a.className} runs into ${b.id || b.className}`);
+          }
+        const panel = document.getElementById('Panel1').getBoundingClientRect();
+        for (const c of controls)
+          if (c.getBoundingClientRect().right > panel.right) found.push(`${c.id} past the panel`);
+        return found;
+      });
+      assert.deepEqual(crowded, []);
+      for (const [label, box] of pushed) {
+        const gap = await page.evaluate((a, b) => document.getElementById(b).getBoundingClientRect().left -
+          document.getElementById(a).getBoundingClientRect().right, label, box);
+        assert.ok(Math.abs(gap - 6) < 1, `${label} to ${box}: ${gap} px`);
+      }
+      if (process.env.VIMBREL_SCREENSHOTS)
+        await page.screenshot({ path: path.join(process.env.VIMBREL_SCREENSHOTS,
+          `page-${languages[0]}-${browserName}.png`) });
+      await page.click('#Button1');
+      await page.waitForFunction(() => !window.vimbrel.timerEnabled, { timeout: bound });
+      assert.equal(await textOf(page, 'Button1'), go);
+      await selectAll(page, '#ComboBox1');
+      await page.keyboard.type('1e37');
+      await page.waitForFunction(() => document.getElementById('ErrorBox').open, { timeout: bound });
+      assert.equal(await textOf(page, 'ErrorText'), overflow);
+    }, { languages }));
+});
+
+describe('the page\'s own faults', () => {
+  test('a huge height reads out whole, its unit beside it, and the field is as designed again after', async () => {
+    const page = await open();
+    const field = () => page.evaluate(() => {
+      const e = document.getElementById('Edit1'), unit = document.getElementById('Label10');
+      return { whole: e.scrollWidth <= e.clientWidth, width: e.offsetWidth,
+        clear: unit.getBoundingClientRect().left >= e.getBoundingClientRect().right };
+    });
+    const designed = (await field()).width;
+    await selectAll(page, '#ComboBox2');
+    await page.keyboard.type('1e37');
+    await page.keyboard.press('Tab');
+    await page.keyboard.press('F6'); // a tick shows the new drop height
+    assert.equal(await value(page, 'Edit1'), '9999999999999999538762658202121142272.000');
+    const huge = await field();
+    assert.ok(huge.whole && huge.clear, JSON.stringify(huge));
+    await page.focus('#ComboBox2');
+    await page.keyboard.press('ArrowDown'); // a preset again
+    await page.keyboard.press('F6');
+    assert.deepEqual(await field(), { whole: true, width: designed, clear: true });
+    await page.close();
+  });
+
+  // What the core calls on the page, broken as a typo or a fault there would break it.
+  const breakages = [
+    ['a function the page lacks', (host) => { delete host.setHeightReadout; },
+      'The page has no function "setHeightReadout".'],
+    ['a function that throws', (host) => { host.setVelocityReadout = () => { throw new Error('boom'); }; },
+      'The page\'s setVelocityReadout failed: boom.'],
+  ];
+  for (const [name, breakIt, message] of breakages)
+    test(`${name} shows the error box`, async () => {
+      const page = await open();
+      await page.evaluate(`(${breakIt})(window.vimbrel.host)`);
+      await page.keyboard.press('F6'); // a camera change ticks, which writes the readouts
+      await page.waitForFunction(() => document.getElementById('ErrorBox').open, { timeout: bound });
+      assert.equal(await textOf(page, 'ErrorText'), message);
+      assert.deepEqual(page.errors, []);
+      await page.close();
+    });
+
+  test('keeps no record for tests unless a test asks before it loads', async () => {
+    const page = await open(pageUrl, { probe: false });
+    assert.equal(await page.evaluate(() => typeof window.vimbrel), 'undefined');
     await page.close();
   });
 });
@@ -298,7 +519,7 @@ describe('the keys', () => {
 describe('the error box', () => {
   test('a typed overflow shows one modal box captioned Vimbrel, which blocks the page', async () => {
     const page = await open();
-    await page.click('#ComboBox1', { clickCount: 3 });
+    await selectAll(page, '#ComboBox1');
     await page.keyboard.type('1e37');
     await page.waitForFunction(() => document.getElementById('ErrorBox').open, { timeout: bound });
     assert.equal(await textOf(page, 'ErrorCaption'), 'Vimbrel');
@@ -346,7 +567,8 @@ describe('the page away and back', () => {
 });
 
 describe('for a screen reader', () => {
-  test('every control has its name, the readouts their values, and the end of a run is told', async () => {
+  test('every control has its name, the readouts their values, and the end of a run is told',
+    { skip: browserName !== 'chromium' && 'the accessibility tree is read over Chromium\'s protocol' }, async () => {
     const page = await open();
     const tree = await page.accessibility.snapshot({ interestingOnly: false });
     const nodes = [];
