@@ -38,6 +38,7 @@ echo
 echo "| measure | median | p99 | max | unit |"
 echo "|---|---|---|---|---|"
 echo "$rows" | awk -F'|' '/^ROW\|/ { printf "| %s | %s | %s | %s | %s |\n", $2, $3, $4, $5, $6 }'
+
 # The page beside the desktop: its pace over the default run and its frame time, in Chromium
 # and in Firefox (build/web, the page's tests' browsers). BENCH_PAGE=0 leaves it out.
 if [ "${BENCH_PAGE:-1}" != 0 ]; then
