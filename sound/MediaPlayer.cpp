@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <climits>
@@ -278,7 +279,7 @@ Message noAnswer(const std::string& file) {
                               "No audio device could be opened for the sound \"%1\": the sound "
                               "output gave no answer within %2 ms, so the bounces are silent "
                               "until it answers"),
-            {file, std::to_string(MediaPlayer::answerBoundMs)}};
+            {file, std::to_string(MediaPlayer::answerBound().count())}};
 }
 
 } // namespace
@@ -399,11 +400,22 @@ void MediaPlayer::retireDevice() {
 }
 
 namespace {
+std::atomic<int> answerBoundNow{MediaPlayer::answerBoundMs}; // [ms]
+} // namespace
+
+std::chrono::milliseconds MediaPlayer::answerBound() {
+    return std::chrono::milliseconds(answerBoundNow.load());
+}
+
+void MediaPlayer::setAnswerBound(std::chrono::milliseconds bound) {
+    answerBoundNow = static_cast<int>(bound.count());
+}
+
+namespace {
 /// Whether the open under way answers within the bound.
 bool answersInTime(std::mutex& mutex, std::condition_variable& answered, const bool& done) {
     std::unique_lock lock(mutex);
-    return answered.wait_for(lock, std::chrono::milliseconds(MediaPlayer::answerBoundMs),
-                             [&] { return done; });
+    return answered.wait_for(lock, MediaPlayer::answerBound(), [&] { return done; });
 }
 
 void nameTheProgram() {

@@ -1,6 +1,7 @@
 #pragma once
 #include "core/Message.h"
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -28,13 +29,17 @@ public:
 /// (a sound server that hangs), and SDL 2.26 closes a device by joining its audio thread,
 /// which with PulseAudio waits up to 2 s when the device is new. So the player makes those
 /// calls on a thread of its own and never waits for a close, and for an open at most
-/// answerBoundMs. It keeps the device it opened: open and close only change and empty its
+/// answerBound(). It keeps the device it opened: open and close only change and empty its
 /// queue; a file of another format, or a sound output that went away, gets a new device, and
 /// the end of the process closes them.
 class MediaPlayer {
 public:
     /// How long an open waits for the sound output to answer [ms].
     static constexpr int answerBoundMs = 50;
+    /// That wait, for every player of the process. Tests that are not about a hung output give
+    /// it room, so that a loaded machine cannot turn a slow answer into a failed open.
+    static std::chrono::milliseconds answerBound();
+    static void setAnswerBound(std::chrono::milliseconds bound);
 
     MediaPlayer();  ///< closes the devices former players of this process left open
     ~MediaPlayer(); ///< silences its device and leaves it to the end of the process
@@ -49,7 +54,7 @@ public:
 
     /// Reads the file and makes it the open sound, ending what an earlier open played; returns
     /// when the device is ready. Throws MediaError and leaves nothing open on failure. When
-    /// the sound output gives no answer within answerBoundMs the open throws that, but keeps
+    /// the sound output gives no answer within answerBound() the open throws that, but keeps
     /// the sound: its plays are silent until the output answers, and then sound.
     void open();
     /// Starts the sound and returns at once. A play still under way goes on; one that has

@@ -4,6 +4,7 @@
 #include "control/Unit1.h"
 #include "core/Scene.h"
 #include "help/Unit2.h"
+#include "support/AnswerBound.h"
 #include "support/ProcessStatus.h"
 #include "support/WindowAccess.h"
 #include "view/MainUnit.h"
@@ -344,6 +345,8 @@ inline bool& startUpFailedBefore() {
 /// Starts a program as main() does and waits until its windows are up and the view is at
 /// its designed place; false, with the reason, when they are not.
 inline bool programUp(QString& why) {
+    // Tests of a hung sound output set the program's bound themselves.
+    MediaPlayer::setAnswerBound(roomyAnswerBound);
     if (startUpFailedBefore()) {
         why = QStringLiteral("start-up failed in an earlier test function");
         return false;

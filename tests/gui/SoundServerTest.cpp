@@ -143,6 +143,9 @@ public:
     ~ServerHang() { release(); }
     void release() { soundServer(QStringLiteral("cont")); }
     bool held = false;
+
+private:
+    const ScopedAnswerBound programBound{programAnswerBound}; // what a user's program waits
 };
 
 /// A sound server that answers again when the guard goes, whatever the test did to it.

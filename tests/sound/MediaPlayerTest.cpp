@@ -1,4 +1,5 @@
 #include "sound/MediaPlayer.h"
+#include "support/AnswerBound.h"
 #include "support/Guards.h"
 #include "support/Waves.h"
 
@@ -29,6 +30,9 @@
 
 using vimbrel::MediaError;
 using vimbrel::MediaPlayer;
+using vimbrel::test::programAnswerBound;
+using vimbrel::test::roomyAnswerBound;
+using vimbrel::test::ScopedAnswerBound;
 using vimbrel::test::ScopedEnv;
 using vimbrel::test::ScopedWorkingFolder;
 namespace fs = std::filesystem;
@@ -90,8 +94,10 @@ protected:
         output = dir / "played.raw";
         driver.emplace("SDL_AUDIODRIVER", "disk");
         driverFile.emplace("SDL_DISKAUDIOFILE", output.string());
+        bound.emplace(roomyAnswerBound); // the tests of an output that hangs set the program's
     }
     void TearDown() override {
+        bound.reset();
         driverFile.reset();
         driver.reset();
         fs::remove_all(dir);
@@ -130,6 +136,7 @@ protected:
 
     fs::path dir, output;
     std::optional<ScopedEnv> driver, driverFile;
+    std::optional<ScopedAnswerBound> bound;
 };
 
 } // namespace
@@ -384,6 +391,7 @@ std::string noAnswer(const std::string& file) {
 // failed and says so, the plays are silent, and once the output answers, even between two
 // plays, what was said is mended and the sound plays.
 TEST_F(Player, AnOutputThatDoesNotAnswerCountsAsFailedUntilItDoes) {
+    const ScopedAnswerBound programBound(programAnswerBound);
     const IgnoredBrokenPipes pipes;
     const Bytes data = tone(22050, 1, 16, 0.1);
     const fs::path pipe = dir / "pipe.raw";
@@ -425,6 +433,7 @@ TEST_F(Player, AnOutputThatDoesNotAnswerCountsAsFailedUntilItDoes) {
 // Every loss of the output is said, the second after the sound came back too, and each is
 // mended once the sound is back.
 TEST_F(Player, EveryLossOfTheOutputIsSaidEvenAfterItCameBack) {
+    const ScopedAnswerBound programBound(programAnswerBound);
     const IgnoredBrokenPipes pipes;
     const Bytes data = tone(22050, 1, 16, 0.1);
     const fs::path pipe = dir / "pipe.raw";
@@ -464,6 +473,7 @@ TEST_F(Player, EveryLossOfTheOutputIsSaidEvenAfterItCameBack) {
 // The process ends at once while the output has not answered an open, its thread still
 // waiting on it: a child process of the test's own opens on a pipe nobody reads, and exits.
 TEST_F(Player, TheProcessEndsWhileAnOpenWaitsOnTheOutput) {
+    const ScopedAnswerBound programBound(programAnswerBound);
     if (const char* stuck = std::getenv("VIMBREL_STUCK_OUTPUT")) {
         const ScopedEnv to("SDL_DISKAUDIOFILE", stuck);
         MediaPlayer p;
