@@ -3,6 +3,8 @@
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenuBar>
+
 
 using namespace vimbrel;
 using namespace vimbrel::test;
@@ -183,6 +185,26 @@ private slots:
                                     .arg(list->viewport()->width())
                                     .arg(list->sizeHintForIndex(item).width())));
         combo->hidePopup();
+    }
+
+    // Each blank item is an empty slot between its neighbours, as wide as the margins the
+    // style puts around a caption (an item's width less its caption's), in every style.
+    void blankMenuItemsAreEmptySlots() {
+        QMenuBar* bar = form().menuBar();
+        const QList<QAction*>& items = controls().menuItems;
+        const QRect go = bar->actionGeometry(controls().Go);
+        const int margins = go.width() - bar->fontMetrics()
+                                             .size(Qt::TextShowMnemonic, controls().Go->text())
+                                             .width();
+        QVERIFY2(margins > 0, qPrintable(QString::number(margins)));
+        int right = -1;
+        for (QAction* a : items) {
+            const QRect r = bar->actionGeometry(a);
+            QVERIFY2(!r.isEmpty(), qPrintable(QString::number(items.indexOf(a))));
+            QVERIFY2(r.left() > right, qPrintable(QString::number(items.indexOf(a))));
+            right = r.right();
+            if (a->text().isEmpty()) QCOMPARE(r.width(), margins);
+        }
     }
 
     void blankMenuItemsDoNothing() {
