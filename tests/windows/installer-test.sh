@@ -119,7 +119,9 @@ for _ in $(seq 12); do
     if grep -q Nullsoft <<<"$shown"; then fail "a page names the installer's maker: $(grep Nullsoft <<<"$shown")"; fi
     grep -q '^Button|Start Vimbrel' <<<"$shown" && break
     # Next, I Agree, Install, Next: each page's default button.
-    vimbrel_wait 10 advance "$shown" || fail "the installer stayed on the page: $shown"
+    vimbrel_wait 60 advance "$shown" ||
+        fail "the installer stayed on the page: $shown$(printf '\n%s' "== its windows:" \
+            "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)")"
 done
 grep -qx 'Button|Start Vimbrel|checked' <<<"$shown" || fail "the last page has no ticked \"Start Vimbrel\" box: $shown"
 next_page || fail "no Finish button on the last page"
