@@ -217,9 +217,9 @@ private slots:
         QMenuBar* bar = form().menuBar();
         const QList<QAction*>& items = controls().menuItems;
         const QRect go = bar->actionGeometry(controls().Go);
-        const int margins = go.width() - bar->fontMetrics()
-                                             .size(Qt::TextShowMnemonic, controls().Go->text())
-                                             .width();
+        const int margins =
+            go.width() -
+            bar->fontMetrics().size(Qt::TextShowMnemonic, controls().Go->text()).width();
         QVERIFY2(margins > 0, qPrintable(QString::number(margins)));
         int right = -1;
         for (QAction* a : items) {
@@ -240,7 +240,8 @@ private slots:
 #else
         const QString asked = QStringLiteral("Liberation Sans"), given = asked;
 #endif
-        const QFont window = form().font(), instructions = help().findChild<QLabel*>("Label8")->font();
+        const QFont window = form().font(),
+                    instructions = help().findChild<QLabel*>("Label8")->font();
         QCOMPARE(window.family(), asked);
         QCOMPARE(instructions.family(), asked);
         QCOMPARE(QFontInfo(window).family(), given);

@@ -27,8 +27,8 @@ BOOL CALLBACK printControl(HWND control, LPARAM) {
     GetClassNameW(control, kind, 64);
     std::wstring text(std::size_t(GetWindowTextLengthW(control)) + 1, L'\0');
     text.resize(std::size_t(GetWindowTextW(control, text.data(), int(text.size()))));
-    const bool ticked = SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED &&
-                        std::wstring(kind) == L"Button";
+    const bool ticked =
+        SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED && std::wstring(kind) == L"Button";
     std::printf("%s|%s%s\n", utf8(kind).c_str(), utf8(text).c_str(), ticked ? "|checked" : "");
     return TRUE;
 }
@@ -59,8 +59,8 @@ int main(int argc, char** argv) {
         if (button == nullptr || !IsWindowEnabled(button)) return 1;
         // Sent, not posted: it returns once the next page is up.
         DWORD_PTR result = 0;
-        return SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED),
-                                   LPARAM(button), SMTO_ABORTIFHUNG, 10000, &result)
+        return SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(button),
+                                   SMTO_ABORTIFHUNG, 10000, &result)
                    ? 0
                    : 1;
     }
