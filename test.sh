@@ -131,7 +131,8 @@ echo "== the Windows build under Wine"
 scripts/windows.sh -DVIMBREL_WERROR="$werror"
 (
     cd build/windows
-    rm -rf wine wine.lock # the tests' own fresh Wine prefix, made by their first program
+    # the tests' own fresh Wine prefixes, made by their first programs
+    rm -rf wine wine.lock wine-tests
     trap 'WINEPREFIX="$PWD/wine" timeout 30 wineserver -k 2>/dev/null || true' EXIT
     ctest --output-on-failure -j "$jobs"
 )

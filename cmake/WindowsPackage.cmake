@@ -46,6 +46,8 @@ set(CPACK_NSIS_PACKAGE_NAME Vimbrel)
 set(CPACK_NSIS_MUI_ICON ${CMAKE_BINARY_DIR}/vimbrel.ico)
 set(CPACK_NSIS_MUI_UNIICON ${CMAKE_BINARY_DIR}/vimbrel.ico)
 set(CPACK_NSIS_ENABLE_UNINSTALL_BEFORE_INSTALL ON)
+# The last page's box starts the program.
+set(CPACK_NSIS_MUI_FINISHPAGE_RUN vimbrel.exe)
 # A 64-bit installer into the 64-bit Program Files: the program is 64-bit, and a 32-bit
 # installer would need Wine's 32-bit half to be tested here.
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
@@ -69,6 +71,16 @@ vimbrel_template_edit("Languages\n"
 vimbrel_template_edit([=["@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\n$\nDo you want to uninstall the old version before installing the new one?"]=]
     "$(VimbrelAlreadyInstalled)")
 vimbrel_template_edit([=["Uninstall failed."]=] "$(VimbrelUninstallFailed)")
+vimbrel_template_edit("@CPACK_NSIS_INSTALLER_MUI_FINISHPAGE_RUN_CODE@\n"
+    "@CPACK_NSIS_INSTALLER_MUI_FINISHPAGE_RUN_CODE@\n!define MUI_FINISHPAGE_RUN_TEXT \"$(VimbrelStart)\"\n")
+# No line names the installer's maker (CPack's own branding text is trimmed, which makensis
+# does only on Windows).
+vimbrel_template_edit("@CPACK_NSIS_BRANDING_TEXT_CODE@" [=[BrandingText " "]=])
+# The uninstaller leaves no empty vendor key behind (the stock one removes only its own).
+vimbrel_template_edit([=[  DeleteRegKey /ifempty SHCTX "Software\@CPACK_PACKAGE_VENDOR@\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"
+]=] [=[  DeleteRegKey /ifempty SHCTX "Software\@CPACK_PACKAGE_VENDOR@\@CPACK_PACKAGE_INSTALL_REGISTRY_KEY@"
+  DeleteRegKey /ifempty SHCTX "Software\@CPACK_PACKAGE_VENDOR@"
+]=])
 file(WRITE ${CMAKE_BINARY_DIR}/nsis/NSIS.template.in "${template}")
 set(CPACK_MODULE_PATH ${CMAKE_BINARY_DIR}/nsis)
 include(CPack)

@@ -8,6 +8,7 @@
 #include "widgets/Design.h"
 #include "widgets/EditCombo.h"
 #include "widgets/ErrorBox.h"
+#include "widgets/MenuBarSlots.h"
 
 #include <QAction>
 #include <QApplication>
@@ -133,6 +134,7 @@ void TForm1::loadDesign() {
         //: Menu item that ends the program
         {&Exit1, "Exit1", QT_TRANSLATE_NOOP("vimbrel::TForm1", "Exit"), Qt::Key_unknown},
     };
+    keepBlankSlots(menuBar());
     for (const Item& item : items) {
         QAction* a = menuBar()->addAction(*item.caption ? tr(item.caption) : QString());
         a->setObjectName(QString::fromLatin1(item.name));

@@ -6,6 +6,11 @@
 #include <QTranslator>
 
 #include <memory>
+#ifdef _WIN32
+#include <windows.h>
+
+#include <vector>
+#endif
 
 namespace vimbrel {
 
@@ -18,6 +23,26 @@ QString qmFile(const char* file, const QString& language) {
 
 bool haveTranslation(const QString& language) {
     return QFile::exists(qmFile("vimbrel_", language));
+}
+
+/// The desktop's languages, most wanted first. QLocale reads LANGUAGE, then LC_ALL,
+/// LC_MESSAGES and LANG on Linux. On Windows only the display languages count: QLocale would
+/// put LANG's before them, which Windows never sets but a shell under Wine passes on.
+QStringList desktopLanguages() {
+#ifdef _WIN32
+    ULONG count = 0, size = 0;
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, nullptr, &size) || size == 0)
+        return {};
+    std::vector<wchar_t> names(size);
+    if (!GetUserPreferredUILanguages(MUI_LANGUAGE_NAME, &count, names.data(), &size)) return {};
+    // "fr-FR\0en-US\0\0"
+    QStringList languages;
+    for (const wchar_t* name = names.data(); *name; name += wcslen(name) + 1)
+        languages.append(QString::fromWCharArray(name));
+    return languages;
+#else
+    return QLocale::system().uiLanguages();
+#endif
 }
 } // namespace
 
@@ -34,9 +59,7 @@ QString chooseLanguage(const QStringList& uiLanguages) {
 
 QString installTranslations() {
     static const QString chosen = [] {
-        // QLocale reads LANGUAGE, then LC_ALL, LC_MESSAGES and LANG on Linux, and the display
-        // language on Windows.
-        QString language = chooseLanguage(QLocale::system().uiLanguages());
+        QString language = chooseLanguage(desktopLanguages());
         if (language == QLatin1String("en")) return language;
         for (const char* file : {"vimbrel_", "qtbase_"}) {
             auto* t = new QTranslator(QCoreApplication::instance());
@@ -65,7 +88,7 @@ QString translated(const Message& message) {
 
 QString translatedEarly(const Message& message) {
     static const std::unique_ptr<QTranslator> early = [] {
-        const QString language = chooseLanguage(QLocale::system().uiLanguages());
+        const QString language = chooseLanguage(desktopLanguages());
         auto t = std::make_unique<QTranslator>();
         if (language == QLatin1String("en") || !t->load(qmFile("vimbrel_", language))) t.reset();
         return t;

@@ -1,5 +1,5 @@
 ﻿; The installer's languages, as the program's: English first (for any other display language),
-; German and French. Its own two messages in each; the rest come with NSIS. UTF-8, with the
+; German and French. Its own three messages in each; the rest come with NSIS. UTF-8, with the
 ; byte-order mark by which makensis knows it.
 !insertmacro MUI_LANGUAGE "English"
 !insertmacro MUI_LANGUAGE "German"
@@ -10,3 +10,6 @@ LangString VimbrelAlreadyInstalled ${LANG_FRENCH} "Vimbrel est déjà installé.
 LangString VimbrelUninstallFailed ${LANG_ENGLISH} "Uninstall failed."
 LangString VimbrelUninstallFailed ${LANG_GERMAN} "Die Deinstallation ist fehlgeschlagen."
 LangString VimbrelUninstallFailed ${LANG_FRENCH} "La désinstallation a échoué."
+LangString VimbrelStart ${LANG_ENGLISH} "Start Vimbrel"
+LangString VimbrelStart ${LANG_GERMAN} "Vimbrel starten"
+LangString VimbrelStart ${LANG_FRENCH} "Démarrer Vimbrel"

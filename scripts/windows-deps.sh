@@ -2,7 +2,9 @@
 # Builds the Windows libraries Vimbrel links, SDL2 and Qt's qtbase, with MinGW-w64 from Debian's
 # own source packages, of the same versions as the Linux build's (a Qt cross build runs the
 # host's moc, rcc and uic), and GoogleTest from Debian's googletest package. Installs them into a cache folder keyed by those versions and
-# prints that folder; reuses it when it is complete.
+# prints that folder; reuses it when it is complete. One build at a time takes the cache's lock;
+# a build installs into a staging folder beside the cache and renames it into place only when
+# complete, so a failed or killed build never harms a working cache.
 #   VIMBREL_WINDOWS_CACHE  the cache's root (default ~/.cache/vimbrel-windows)
 #   VIMBREL_JOBS           parallel compile jobs (default: every core)
 # The machine's apt configuration is left as it is: the source packages come through a private
@@ -22,9 +24,23 @@ if [ -f "$prefix/.complete" ]; then
     exit 0
 fi
 log() { echo "windows-deps: $*" >&2; }
+mkdir -p "$root"
+exec 9>"$root/.lock"
+if ! flock -n 9; then
+    log "waiting for another build of the libraries (lock $root/.lock)"
+    flock 9
+fi
+# Another run may have finished it while this one waited.
+if [ -f "$prefix/.complete" ]; then
+    echo "$prefix"
+    exit 0
+fi
 work="$root/work-${sdl_version}-${qt_version}"
-rm -rf "$work" "$prefix"
-mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src" "$prefix"
+# The libraries are built for their final folder and installed under this one (DESTDIR).
+stage="$work/stage"
+rm -rf "$work"
+mkdir -p "$work/apt/lists/partial" "$work/apt/cache/archives/partial" "$work/src" "$stage$prefix"
+export DESTDIR="$stage"
 
 # The "deb" entries of the machine's sources, as "deb-src" lines of our own.
 {
@@ -76,7 +92,7 @@ cmake -G Ninja -S "$sdl_src" -B "$work/sdl" -Wno-dev \
     { tail -30 "$work/sdl.log"; exit 1; }
 cmake --build "$work/sdl" -j "$jobs" >>"$work/sdl.log" 2>&1 || { grep -m5 -A10 'FAILED' "$work/sdl.log" | cut -c1-400; exit 1; }
 cmake --install "$work/sdl" >>"$work/sdl.log" 2>&1
-install -D -m 644 "$sdl_src/LICENSE.txt" "$prefix/licenses/SDL2.txt"
+install -D -m 644 "$sdl_src/LICENSE.txt" "$stage$prefix/licenses/SDL2.txt"
 log "SDL2 built in $((SECONDS - start)) s"
 
 log "building qtbase: Core, Gui, Widgets, OpenGL, Test and the Windows platform plugin"
@@ -93,8 +109,8 @@ cmake -G Ninja -S "$qt_src" -B "$work/qt" -Wno-dev \
     { tail -40 "$work/qt.log"; exit 1; }
 cmake --build "$work/qt" -j "$jobs" >>"$work/qt.log" 2>&1 || { grep -m5 -A10 'FAILED' "$work/qt.log" | cut -c1-400; exit 1; }
 cmake --install "$work/qt" >>"$work/qt.log" 2>&1
-install -D -m 644 "$qt_src/LICENSES/LGPL-3.0-only.txt" "$prefix/licenses/Qt-LGPL-3.0.txt"
-install -D -m 644 "$qt_src/LICENSES/GPL-3.0-only.txt" "$prefix/licenses/Qt-GPL-3.0.txt"
+install -D -m 644 "$qt_src/LICENSES/LGPL-3.0-only.txt" "$stage$prefix/licenses/Qt-LGPL-3.0.txt"
+install -D -m 644 "$qt_src/LICENSES/GPL-3.0-only.txt" "$stage$prefix/licenses/Qt-GPL-3.0.txt"
 log "qtbase built in $((SECONDS - start)) s"
 
 log "building GoogleTest"
@@ -104,6 +120,9 @@ cmake -G Ninja -S /usr/src/googletest -B "$work/gtest" -Wno-dev \
 cmake --build "$work/gtest" -j "$jobs" >>"$work/gtest.log" 2>&1 || { tail -30 "$work/gtest.log"; exit 1; }
 cmake --install "$work/gtest" >>"$work/gtest.log" 2>&1
 
+touch "$stage$prefix/.complete"
+# An incomplete folder of an older script or a killed rename goes; then one rename.
+rm -rf "$prefix"
+mv "$stage$prefix" "$prefix"
 rm -rf "$work"
-touch "$prefix/.complete"
 echo "$prefix"

@@ -42,8 +42,9 @@ std::string locate(const std::string& name, const std::string& fallbackFolder) {
     refuseLinkToNowhere(name);
     std::error_code cwdError;
     const std::string here = fs::current_path(cwdError).string();
+    // On Windows the folder beside the program is usually the current one: said once.
     if (fs::path(name).is_relative() && !fallbackFolder.empty() &&
-        fs::is_directory(fallbackFolder, ec)) {
+        fs::is_directory(fallbackFolder, ec) && !fs::equivalent(fallbackFolder, here, ec)) {
         const fs::path installed = fs::path(fallbackFolder) / name;
         if (fs::exists(installed, ec)) return installed.string();
         refuseLinkToNowhere(installed.string());

@@ -17,13 +17,46 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
-#ifndef _WIN32
+#ifdef _WIN32
+#include <windows.h>
+#else
 #include <xcb/xcb.h>
 #endif
 
 namespace vimbrel {
 
+#ifdef _WIN32
+namespace {
+/// The face the system's font mapper gives for `family`: itself where it is installed,
+/// under Wine its metric twin.
+QString systemFace(const QString& family) {
+    LOGFONTW asked{};
+    asked.lfCharSet = DEFAULT_CHARSET;
+    family.left(LF_FACESIZE - 1).toWCharArray(asked.lfFaceName);
+    HDC dc = GetDC(nullptr);
+    HFONT font = CreateFontIndirectW(&asked);
+    HGDIOBJ before = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, before);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return QString::fromWCharArray(face);
+}
+} // namespace
+#endif
+
 QFont designFont(const QString& family, int pixels) {
+#ifdef _WIN32
+    // Where Arial is missing (Wine), the face the system gives for it, as a program asking
+    // Windows for it gets; the toolkit alone would take a font of its own choosing.
+    static const bool substituted = [] {
+        const QString face = systemFace(arialFamily);
+        if (!face.isEmpty() && face != arialFamily) QFont::insertSubstitution(arialFamily, face);
+        return true;
+    }();
+    (void)substituted;
+#endif
     QFont f(family);
     f.setStyleHint(QFont::SansSerif);
     // Point sizes keep the fraction a pixel size would round away.

@@ -26,9 +26,15 @@ inline QRect designRect(int left, int top, int width, int height) {
 /// scales it is `r`. A bevel whose edge falls between device pixels loses that edge.
 QRect wholeDevicePixels(const QRect& r, const QRect& room = {});
 
+#ifdef _WIN32
+/// The designed fonts as Windows names them (the window's is Arial's metrics on Linux too).
+inline const QString windowFontFamily = QStringLiteral("Arial");
+inline const QString arialFamily = QStringLiteral("Arial");
+#else
 /// Metric-compatible stand-ins for the designed fonts, which Linux lacks.
 inline const QString windowFontFamily = QStringLiteral("Liberation Sans"); // for MS Sans Serif
 inline const QString arialFamily = QStringLiteral("Liberation Sans");      // for Arial
+#endif
 
 /// A font whose character height is `pixels` at the design's resolution.
 QFont designFont(const QString& family, int pixels);

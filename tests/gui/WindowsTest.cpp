@@ -3,9 +3,35 @@
 #include <QAbstractItemView>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QMenuBar>
+
+#ifdef _WIN32
+#include <windows.h>
+#endif
 
 using namespace vimbrel;
 using namespace vimbrel::test;
+
+namespace {
+#ifdef _WIN32
+/// The face Windows gives a program that asks for `family` (the system's font mapper).
+QString systemFace(const QString& family) {
+    LOGFONTW asked{};
+    asked.lfHeight = -13;
+    asked.lfCharSet = DEFAULT_CHARSET;
+    family.left(LF_FACESIZE - 1).toWCharArray(asked.lfFaceName);
+    HDC dc = GetDC(nullptr);
+    HFONT font = CreateFontIndirectW(&asked);
+    HGDIOBJ before = SelectObject(dc, font);
+    wchar_t face[LF_FACESIZE] = {};
+    GetTextFaceW(dc, LF_FACESIZE, face);
+    SelectObject(dc, before);
+    DeleteObject(font);
+    ReleaseDC(nullptr, dc);
+    return QString::fromWCharArray(face);
+}
+#endif
+} // namespace
 
 class WindowsTest : public QObject {
     Q_OBJECT
@@ -183,6 +209,43 @@ private slots:
                                     .arg(list->viewport()->width())
                                     .arg(list->sizeHintForIndex(item).width())));
         combo->hidePopup();
+    }
+
+    // Each blank item is an empty slot between its neighbours, as wide as the margins the
+    // style puts around a caption (an item's width less its caption's), in every style.
+    void blankMenuItemsAreEmptySlots() {
+        QMenuBar* bar = form().menuBar();
+        const QList<QAction*>& items = controls().menuItems;
+        const QRect go = bar->actionGeometry(controls().Go);
+        const int margins =
+            go.width() -
+            bar->fontMetrics().size(Qt::TextShowMnemonic, controls().Go->text()).width();
+        QVERIFY2(margins > 0, qPrintable(QString::number(margins)));
+        int right = -1;
+        for (QAction* a : items) {
+            const QRect r = bar->actionGeometry(a);
+            QVERIFY2(!r.isEmpty(), qPrintable(QString::number(items.indexOf(a))));
+            QVERIFY2(r.left() > right, qPrintable(QString::number(items.indexOf(a))));
+            right = r.right();
+            if (a->text().isEmpty()) QCOMPARE(r.width(), margins);
+        }
+    }
+
+    // The windows ask for the designed fonts by the names this system knows them by (Arial
+    // on Windows, its metric twin on Linux) and draw with the font the system gives for that
+    // name, not one the toolkit fell back to: the fit tests measure what users see.
+    void designedFontsAreTheOnesDrawn() {
+#ifdef _WIN32
+        const QString asked = QStringLiteral("Arial"), given = systemFace(asked);
+#else
+        const QString asked = QStringLiteral("Liberation Sans"), given = asked;
+#endif
+        const QFont window = form().font(),
+                    instructions = help().findChild<QLabel*>("Label8")->font();
+        QCOMPARE(window.family(), asked);
+        QCOMPARE(instructions.family(), asked);
+        QCOMPARE(QFontInfo(window).family(), given);
+        QCOMPARE(QFontInfo(instructions).family(), given);
     }
 
     void blankMenuItemsDoNothing() {

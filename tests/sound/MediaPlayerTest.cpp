@@ -736,10 +736,16 @@ TEST_F(InstalledSound, MissingEverywhereNamesEveryFolderLookedIn) {
                   (dir / "here").string() + " and from " + (dir / "share").string());
 }
 
-TEST_F(InstalledSound, NoDataFolderReportsTheCurrentFolderAsBefore) {
-    EXPECT_EQ(openErrorWith(dir / "no-such-folder"),
-              "The sound file \"bounce.wav\" is missing from the folder " +
-                  (dir / "here").string());
+// No data folder, or one that is the current folder however it is spelt (as for a program
+// started in its own folder): the current folder is named once.
+TEST_F(InstalledSound, OneFolderLookedInIsNamedOnce) {
+    for (const fs::path& fallback :
+         {dir / "no-such-folder", dir / "here", fs::path("."), dir / "share" / ".." / "here"}) {
+        SCOPED_TRACE(fallback.string());
+        EXPECT_EQ(openErrorWith(fallback),
+                  "The sound file \"bounce.wav\" is missing from the folder " +
+                      (dir / "here").string());
+    }
 }
 
 // No sound server and no sound card: ALSA with nothing configured has no device at all. On
