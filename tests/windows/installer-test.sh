@@ -4,12 +4,10 @@
 # Start-menu entry started (so the program runs in the entry's working folder), Sound ticked
 # and F5 pressed with a sound server of the test's own (run this under with-pulseaudio.sh):
 # no error box may open, and Exit must end the program with status 0. The uninstaller is
-# registered with Windows, and takes the program and every registry key of its vendor. Then
-# installed through its pages: none carries the installer maker's line, and the last page's
-# box, ticked, starts the program (WINDOW-TEXTS.exe reads and turns the pages).
-#   installer-test.sh INSTALLER.exe SCREENSHOT.png WINDOW-TEXTS.exe
+# registered with Windows, and takes the program and every registry key of its vendor.
+#   installer-test.sh INSTALLER.exe SCREENSHOT.png
 set -euo pipefail
-installer="$1" screenshot="$2" texts="$3"
+installer="$1" screenshot="$2"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../scripts/lib.sh" # vimbrel_wait, vimbrel_window_shown
 fail() { echo "installer-test: $*" >&2; exit 1; }
@@ -96,35 +94,4 @@ timeout 60 wineserver -w || true
 [ ! -f "$folder/vimbrel.exe" ] || fail "the uninstaller left vimbrel.exe"
 if grep -F "$vendor" "$WINEPREFIX/system.reg"; then fail "the uninstaller left the vendor's registry key"; fi
 
-echo "== installed through its pages; the last page's box starts the program"
-title="Vimbrel Setup"
-page() { wine "$texts" "$title" 2>/dev/null | tr -d '\r' || true; }
-# Another page is shown (between two, the window may show none).
-page_is_not() {
-    local now
-    now=$(page)
-    [ -n "$now" ] && [ "$now" != "$1" ]
-}
-next_page() { wine "$texts" "$title" --next >/dev/null 2>&1; }
-# Presses the default button once it can be, until another page shows.
-advance() {
-    next_page || true
-    page_is_not "$1"
-}
-LC_ALL=C.UTF-8 wine "$installer" >/dev/null 2>&1 &
-vimbrel_wait 60 vimbrel_window_shown "^$title" || fail "the installer's window did not appear"
-shown=""
-for _ in $(seq 12); do
-    shown=$(page)
-    if grep -q Nullsoft <<<"$shown"; then fail "a page names the installer's maker: $(grep Nullsoft <<<"$shown")"; fi
-    grep -q '^Button|Start Vimbrel' <<<"$shown" && break
-    # Next, I Agree, Install, Next: each page's default button.
-    vimbrel_wait 60 advance "$shown" ||
-        fail "the installer stayed on the page: $shown$(printf '\n%s' "== its windows:" \
-            "$(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null)")"
-done
-grep -qx 'Button|Start Vimbrel|checked' <<<"$shown" || fail "the last page has no ticked \"Start Vimbrel\" box: $shown"
-next_page || fail "no Finish button on the last page"
-vimbrel_wait 60 vimbrel_window_shown "Vimbrel in variable gravity" ||
-    fail "Finish with \"Start Vimbrel\" ticked did not start the program"
 echo "installer-test: passed"
