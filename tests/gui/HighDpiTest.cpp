@@ -31,6 +31,9 @@ void noOverlaps(QWidget* parent) {
 }
 
 bool textFits(QWidget* w) {
+    // A control that is not shown cuts nothing, such as the menu bar's extension button
+    // (shown only when the items overflow the bar).
+    if (!w->isVisibleTo(w->window())) return true;
     const QFontMetrics fm(w->font());
     if (auto* l = qobject_cast<QLabel*>(w)) {
         for (const QString& line : l->text().split('\n'))
