@@ -116,7 +116,7 @@ int main(int argc, char** argv) {
                 bench::mallocCount = 0;
                 const auto t0 = Clock::now();
                 bench::counting = true;
-                draw(sequence[std::size_t(r * perRound + i)]);
+                draw(sequence[std::size_t(r) * std::size_t(perRound) + std::size_t(i)]);
                 bench::counting = false;
                 times[std::size_t(i)] =
                     std::chrono::duration<double, std::milli>(Clock::now() - t0).count();

@@ -208,7 +208,8 @@ int frames(int rounds, bool calibrate) {
         viewRound.clear();
         if (second) return second->round(r, viewRound, bareMallocs);
         for (int i = 0; i < framesPerRound; ++i) {
-            const FrameParams& f = sequence[std::size_t(r * framesPerRound + i)];
+            const FrameParams& f =
+                sequence[std::size_t(r) * std::size_t(framesPerRound) + std::size_t(i)];
             newCount = 0;
             mallocCount = 0;
             const auto t0 = Clock::now();

@@ -238,7 +238,8 @@ private slots:
 #ifdef _WIN32
         const QString asked = QStringLiteral("Arial"), given = systemFace(asked);
 #else
-        const QString asked = QStringLiteral("Liberation Sans"), given = asked;
+        const QString asked = QStringLiteral("Liberation Sans");
+        const QString& given = asked;
 #endif
         const QFont window = form().font(),
                     instructions = help().findChild<QLabel*>("Label8")->font();
