@@ -26,9 +26,6 @@
 namespace vimbrel {
 
 #ifdef _WIN32
-namespace {
-/// The face the system's font mapper gives for `family`: itself where it is installed,
-/// under Wine its metric twin.
 QString systemFace(const QString& family) {
     LOGFONTW asked{};
     asked.lfCharSet = DEFAULT_CHARSET;
@@ -43,7 +40,6 @@ QString systemFace(const QString& family) {
     ReleaseDC(nullptr, dc);
     return QString::fromWCharArray(face);
 }
-} // namespace
 #endif
 
 QFont designFont(const QString& family, int pixels) {

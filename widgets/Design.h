@@ -30,6 +30,9 @@ QRect wholeDevicePixels(const QRect& r, const QRect& room = {});
 /// The designed fonts as Windows names them (the window's is Arial's metrics on Linux too).
 inline const QString windowFontFamily = QStringLiteral("Arial");
 inline const QString arialFamily = QStringLiteral("Arial");
+/// The face the system's font mapper gives for `family`: itself where it is installed,
+/// under Wine its metric twin.
+QString systemFace(const QString& family);
 #else
 /// Metric-compatible stand-ins for the designed fonts, which Linux lacks.
 inline const QString windowFontFamily = QStringLiteral("Liberation Sans"); // for MS Sans Serif

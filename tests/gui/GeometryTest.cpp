@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <memory>
+#include <optional>
 
 using namespace vimbrel;
 using namespace vimbrel::test;
@@ -164,10 +165,14 @@ private slots:
             qRound(100 * designScale * p.ratio()), qRound(100 * designScale * p.ratio()),
             qRound(500 * designScale * p.ratio()), qRound(250 * designScale * p.ratio()));
         QTRY_VERIFY(withinAPixel(clientOnScreen(p.window.get()), designed));
-        // Late, with room to spare for a loaded machine before the 2 s end.
-        QTest::qWait(std::max<int>(0, 1200 - int(shown.elapsed())));
+        // Told late, 1.2 s after the exposure: room to spare for a loaded machine before the
+        // 2 s end.
         const QMargins frame(4, 41, 4, 4);
-        QVERIFY(tellFrame(p.window.get(), frame));
+        std::optional<bool> told;
+        QTimer::singleShot(std::max<int>(0, 1200 - int(shown.elapsed())), p.window.get(),
+                           [&] { told = tellFrame(p.window.get(), frame); });
+        QTRY_VERIFY_WITH_TIMEOUT(told.has_value(), 5000);
+        QVERIFY(*told);
         const int need = int(std::ceil(180 * p.ratio() - 1e-6));
         const QRect want(designed.topLeft(),
                          QSize(designed.width(),

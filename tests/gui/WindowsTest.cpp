@@ -12,27 +12,6 @@
 using namespace vimbrel;
 using namespace vimbrel::test;
 
-namespace {
-#ifdef _WIN32
-/// The face Windows gives a program that asks for `family` (the system's font mapper).
-QString systemFace(const QString& family) {
-    LOGFONTW asked{};
-    asked.lfHeight = -13;
-    asked.lfCharSet = DEFAULT_CHARSET;
-    family.left(LF_FACESIZE - 1).toWCharArray(asked.lfFaceName);
-    HDC dc = GetDC(nullptr);
-    HFONT font = CreateFontIndirectW(&asked);
-    HGDIOBJ before = SelectObject(dc, font);
-    wchar_t face[LF_FACESIZE] = {};
-    GetTextFaceW(dc, LF_FACESIZE, face);
-    SelectObject(dc, before);
-    DeleteObject(font);
-    ReleaseDC(nullptr, dc);
-    return QString::fromWCharArray(face);
-}
-#endif
-} // namespace
-
 class WindowsTest : public QObject {
     Q_OBJECT
 private slots:

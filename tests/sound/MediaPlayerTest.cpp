@@ -22,6 +22,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <mutex>
+#include <poll.h>
 #include <spawn.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -332,7 +333,9 @@ namespace {
 class PipeReader {
 public:
     explicit PipeReader(const fs::path& pipe)
-        : fd_(::open(pipe.c_str(), O_RDONLY | O_NONBLOCK)), thread_([this] { read(); }) {}
+        // Also open for writing, so that a pipe with no writer is no end of file: poll waits
+        // for data then rather than answering at once.
+        : fd_(::open(pipe.c_str(), O_RDWR | O_NONBLOCK)), thread_([this] { read(); }) {}
     ~PipeReader() {
         stop_ = true;
         thread_.join();
@@ -350,12 +353,13 @@ private:
     void read() {
         while (!stop_) {
             char buffer[4096];
+            // Waits for data, at most 50 ms at a time so that the end is seen.
+            pollfd ready{fd_, POLLIN, 0};
+            if (::poll(&ready, 1, 50) <= 0) continue;
             const ssize_t n = ::read(fd_, buffer, sizeof buffer);
             if (n > 0) {
                 const std::lock_guard lock(mutex_);
                 got_.insert(got_.end(), buffer, buffer + n);
-            } else {
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
         }
     }
