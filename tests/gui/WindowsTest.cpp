@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "widgets/Design.h"
 
 #include <QAbstractItemView>
 #include <QElapsedTimer>
