@@ -254,13 +254,16 @@ void TForm1::loadDesign() {
         (QCoreApplication::applicationDirPath() + QStringLiteral("/" VIMBREL_DATA_FROM_BIN))
             .toStdString());
     // The box that said the sound output was missing goes once the sound is back, whenever the
-    // output answers: at a bounce, at a Go, or between them.
+    // output answers: at a bounce, at a Go, or between them. An output that has not answered
+    // an open in time is said then, as a failed open would be.
     MediaPlayer1.setOnAnswer([this] {
         QMetaObject::invokeMethod(
             this,
             [this] {
                 if (const auto said = MediaPlayer1.takeMended())
                     withdrawErrorBox(translated(*said));
+                if (const auto said = MediaPlayer1.takeUnanswered())
+                    showErrorBox(translated(*said));
             },
             Qt::QueuedConnection);
     });

@@ -280,7 +280,7 @@ Message noAnswer(const std::string& file) {
                               "No audio device could be opened for the sound \"%1\": the sound "
                               "output gave no answer within %2 ms, so the bounces are silent "
                               "until it answers"),
-            {file, std::to_string(MediaPlayer::answerBound().count())}};
+            {file, std::to_string(MediaPlayer::answerTimes().bound.count())}};
 }
 
 } // namespace
@@ -332,7 +332,7 @@ MediaPlayer::~MediaPlayer() {
     earlierPlayers = true;
 }
 
-std::shared_ptr<MediaPlayer::Answer> MediaPlayer::startOpen() {
+void MediaPlayer::startOpen() {
     // The device takes the wave's own format, so it plays at its own pitch and speed;
     // 512-sample buffers keep the end of a play close to the end of the sound.
     SDL_AudioSpec want{};
@@ -362,7 +362,9 @@ std::shared_ptr<MediaPlayer::Answer> MediaPlayer::startOpen() {
         }
         if (unwanted != 0) retire(unwanted);
     });
-    return answer;
+    pending_ = std::move(answer);
+    pendingDue_ = std::chrono::steady_clock::now() + answerTimes().bound;
+    pendingWatched_ = false;
 }
 
 std::shared_ptr<MediaPlayer::Answer> MediaPlayer::takeAnswer() {
@@ -401,24 +403,42 @@ void MediaPlayer::retireDevice() {
 }
 
 namespace {
-std::atomic<int> answerBoundNow{MediaPlayer::answerBoundMs}; // [ms]
+// [ms]
+std::atomic<int> answerWaitNow{MediaPlayer::answerWaitMs},
+    answerBoundNow{MediaPlayer::answerBoundMs};
 } // namespace
 
-std::chrono::milliseconds MediaPlayer::answerBound() {
-    return std::chrono::milliseconds(answerBoundNow.load());
+MediaPlayer::AnswerTimes MediaPlayer::answerTimes() {
+    return {std::chrono::milliseconds(answerWaitNow.load()),
+            std::chrono::milliseconds(answerBoundNow.load())};
 }
 
-void MediaPlayer::setAnswerBound(std::chrono::milliseconds bound) {
-    answerBoundNow = static_cast<int>(bound.count());
+void MediaPlayer::setAnswerTimes(AnswerTimes times) {
+    answerWaitNow = static_cast<int>(times.wait.count());
+    answerBoundNow = static_cast<int>(times.bound.count());
+}
+
+MediaPlayer::Wait MediaPlayer::awaitAnswer() {
+    {
+        std::unique_lock lock(link_->mutex);
+        if (link_->answered.wait_for(lock, answerTimes().wait, [this] { return pending_->done; }))
+            return Wait::answered;
+    }
+    if (std::chrono::steady_clock::now() >= pendingDue_) return Wait::overdue;
+    if (!pendingWatched_) {
+        // Tells the caller when the answer is overdue; ends at the answer or then.
+        std::thread([link = link_, answer = pending_, due = pendingDue_] {
+            std::unique_lock lock(link->mutex);
+            if (!link->answered.wait_until(lock, due, [&] { return answer->done; }) &&
+                link->onAnswer)
+                link->onAnswer();
+        }).detach();
+        pendingWatched_ = true;
+    }
+    return Wait::waiting;
 }
 
 namespace {
-/// Whether the open under way answers within the bound.
-bool answersInTime(std::mutex& mutex, std::condition_variable& answered, const bool& done) {
-    std::unique_lock lock(mutex);
-    return answered.wait_for(lock, MediaPlayer::answerBound(), [&] { return done; });
-}
-
 void nameTheProgram() {
     static const bool named = [] {
         // Without this hint SDL takes over SIGINT and SIGTERM from the program.
@@ -480,17 +500,21 @@ void MediaPlayer::open() {
     format_ = wave.format;
     channels_ = wave.channels;
     if (device_ == 0) {
-        if (!pending_) pending_ = startOpen();
-        if (!answersInTime(link_->mutex, link_->answered, pending_->done)) {
+        if (!pending_) startOpen();
+        const Wait wait = awaitAnswer();
+        if (wait == Wait::overdue) {
             // Counts as failed, but the sound is kept for when the output answers.
             samples_ = std::move(samples);
             length_ = length;
             said_ = noAnswer(fileName_);
             throw MediaError(*said_);
         }
-        const std::shared_ptr<Answer> answer = takeAnswer();
-        if (device_ == 0)
-            throw openFailure(answer->started, answer->anyOutput, fileName_, answer->reason);
+        // Waiting: the sound is kept, and plays once the output answers.
+        if (wait == Wait::answered) {
+            const std::shared_ptr<Answer> answer = takeAnswer();
+            if (device_ == 0)
+                throw openFailure(answer->started, answer->anyOutput, fileName_, answer->reason);
+        }
     }
     samples_ = std::move(samples);
     length_ = length;
@@ -505,12 +529,13 @@ void MediaPlayer::play() {
     if (device_ != 0 && SDL_GetAudioDeviceStatus(device_) == SDL_AUDIO_STOPPED) retireDevice();
     if (device_ == 0) {
         if (pending_) return; // silent until the open under way answers
-        pending_ = startOpen();
-        const bool answered = answersInTime(link_->mutex, link_->answered, pending_->done);
+        startOpen();
+        const Wait wait = awaitAnswer();
+        if (wait == Wait::waiting) return; // silent until it answers, said if it does not
         const std::shared_ptr<Answer> answer = takeAnswer();
         if (device_ == 0) {
             if (said_) return; // said once; the bounces are silent until it is back
-            if (answered)
+            if (wait == Wait::answered)
                 //: %1: SDL's reason, in its own words
                 said_ = Message{"vimbrel::Sound",
                                 QT_TRANSLATE_NOOP("vimbrel::Sound",
@@ -540,6 +565,13 @@ void MediaPlayer::close() {
 std::optional<Message> MediaPlayer::takeMended() {
     takeAnswer();
     return std::exchange(mended_, std::nullopt);
+}
+
+std::optional<Message> MediaPlayer::takeUnanswered() {
+    takeAnswer();
+    if (!pending_ || said_ || std::chrono::steady_clock::now() < pendingDue_) return std::nullopt;
+    said_ = noAnswer(fileName_);
+    return said_;
 }
 
 void MediaPlayer::setOnAnswer(std::function<void()> onAnswer) {

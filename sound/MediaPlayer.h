@@ -29,17 +29,25 @@ public:
 /// (a sound server that hangs), and SDL 2.26 closes a device by joining its audio thread,
 /// which with PulseAudio waits up to 2 s when the device is new. So the player makes those
 /// calls on a thread of its own and never waits for a close, and for an open at most
-/// answerBound(). It keeps the device it opened: open and close only change and empty its
-/// queue; a file of another format, or a sound output that went away, gets a new device, and
-/// the end of the process closes them.
+/// answerTimes().wait. An output that answers later but within answerTimes().bound (a slow
+/// one, on a busy machine) is a healthy one: its plays sound from its answer on and nothing
+/// is said; one that has not answered by then counts as failed. The player keeps the device
+/// it opened: open and close only change and empty its queue; a file of another format, or a
+/// sound output that went away, gets a new device, and the end of the process closes them.
 class MediaPlayer {
 public:
-    /// How long an open waits for the sound output to answer [ms].
-    static constexpr int answerBoundMs = 50;
-    /// That wait, for every player of the process. Tests that are not about a hung output give
-    /// it room, so that a loaded machine cannot turn a slow answer into a failed open.
-    static std::chrono::milliseconds answerBound();
-    static void setAnswerBound(std::chrono::milliseconds bound);
+    /// How long an open, or a play that needs a new device, waits for the sound output to
+    /// answer [ms]: the caller's thread (the GUI's) waits no longer.
+    static constexpr int answerWaitMs = 50;
+    /// How long the output may take to answer before the player says it gave none [ms].
+    static constexpr int answerBoundMs = 2000;
+    struct AnswerTimes {
+        std::chrono::milliseconds wait{answerWaitMs}, bound{answerBoundMs};
+    };
+    /// Those times, for every player of the process. Tests that are not about a hung output
+    /// give them room, so that a loaded machine cannot turn a slow answer into a failed open.
+    static AnswerTimes answerTimes();
+    static void setAnswerTimes(AnswerTimes times);
 
     MediaPlayer();  ///< closes the devices former players of this process left open
     ~MediaPlayer(); ///< silences its device and leaves it to the end of the process
@@ -53,9 +61,10 @@ public:
     void setFallbackFolder(const std::string& folder) { fallbackFolder_ = folder; }
 
     /// Reads the file and makes it the open sound, ending what an earlier open played; returns
-    /// when the device is ready. Throws MediaError and leaves nothing open on failure. When
-    /// the sound output gives no answer within answerBound() the open throws that, but keeps
-    /// the sound: its plays are silent until the output answers, and then sound.
+    /// when the device is ready, or once the wait is over. Throws MediaError and leaves nothing
+    /// open on failure. An output that gives no answer within the wait keeps the sound: its
+    /// plays are silent until the output answers, and then sound; the open throws that the
+    /// output gave no answer only once the bound has passed (an output that hung before).
     void open();
     /// Starts the sound and returns at once. A play still under way goes on; one that has
     /// reached its end starts again from the beginning. Throws "No MCI device open" when
@@ -69,15 +78,21 @@ public:
     /// What the player said of a missing sound output (one that went away or gave no answer),
     /// once a device of it is open again; each such message once, then nothing.
     std::optional<Message> takeMended();
-    /// Runs on the player's thread whenever an open has answered, so that the caller can ask
-    /// takeMended() on its own thread at once rather than at the next play or open.
+    /// That the sound output gave no answer, once an open under way has outlasted the bound
+    /// unanswered and this was not said yet; nothing otherwise.
+    std::optional<Message> takeUnanswered();
+    /// Runs on another thread whenever an open has answered, or has outlasted the bound
+    /// unanswered, so that the caller can ask takeMended() and takeUnanswered() on its own
+    /// thread at once rather than at the next play or open.
     void setOnAnswer(std::function<void()> onAnswer);
 
 private:
     struct Link;   // what the player shares with its thread
     struct Answer; // an open on that thread, and what it found
 
-    std::shared_ptr<Answer> startOpen();
+    enum class Wait { answered, waiting, overdue };
+    void startOpen();
+    Wait awaitAnswer();
     std::shared_ptr<Answer> takeAnswer();
     void retireDevice();
     void abandonOpen();
@@ -85,8 +100,10 @@ private:
     std::string fileName_;
     std::string fallbackFolder_;
     std::shared_ptr<Link> link_;
-    std::uint32_t device_ = 0;        // SDL_AudioDeviceID; 0 is none
-    std::shared_ptr<Answer> pending_; // an open not yet taken in; null when none
+    std::uint32_t device_ = 0;                         // SDL_AudioDeviceID; 0 is none
+    std::shared_ptr<Answer> pending_;                  // an open not yet taken in; null when none
+    std::chrono::steady_clock::time_point pendingDue_; // when its answer is overdue
+    bool pendingWatched_ = false;                      // something tells when it is
     // The format of the device, or of the open under way: frequency [Hz], SDL_AudioFormat,
     // channels.
     int rate_ = 0;

@@ -4,7 +4,7 @@
 #include "control/Unit1.h"
 #include "core/Scene.h"
 #include "help/Unit2.h"
-#include "support/AnswerBound.h"
+#include "support/AnswerTimes.h"
 #include "support/ProcessStatus.h"
 #include "support/WindowAccess.h"
 #include "view/MainUnit.h"
@@ -346,7 +346,7 @@ inline bool& startUpFailedBefore() {
 /// its designed place; false, with the reason, when they are not.
 inline bool programUp(QString& why) {
     // Tests of a hung sound output set the program's bound themselves.
-    MediaPlayer::setAnswerBound(roomyAnswerBound);
+    MediaPlayer::setAnswerTimes(roomyAnswerTimes);
     if (startUpFailedBefore()) {
         why = QStringLiteral("start-up failed in an earlier test function");
         return false;

@@ -145,7 +145,7 @@ public:
     bool held = false;
 
 private:
-    const ScopedAnswerBound programBound{programAnswerBound}; // what a user's program waits
+    const ScopedAnswerTimes programBound{programAnswerTimes}; // what a user's program waits
 };
 
 /// A sound server that answers again when the guard goes, whatever the test did to it.
@@ -161,7 +161,7 @@ struct ServerBack {
 
 const QString noAnswer = QStringLiteral(
     "No audio device could be opened for the sound \"bounce.wav\": the sound output gave no "
-    "answer within 50 ms, so the bounces are silent until it answers.");
+    "answer within 2000 ms, so the bounces are silent until it answers.");
 const QString lost = QStringLiteral("The sound output went away");
 
 /// A bounce sound of the given format as "bounce.wav" in a folder of the test's own, which is
@@ -321,8 +321,8 @@ private slots:
 
     // A server that hangs at the first Go, or at the Go that needs a device for a wave of
     // another format: the Go answers, the open counts as failed and says so while the server
-    // still hangs, Stop and another Go are handled, and once the server answers the box goes
-    // by itself and the bounces sound.
+    // still hangs (once the bound has passed, and at once at a later Go), Stop and another Go
+    // are handled, and once the server answers the box goes by itself and the bounces sound.
     void theWindowsAnswerWhileTheServerHangs_data() {
         QTest::addColumn<bool>("formatChange");
         QTest::newRow("first Go") << false;
@@ -333,6 +333,12 @@ private slots:
         const ServerBack back;
         OwnBounce bounce;
         bounce.write(22050, 1, 16);
+        // A run long enough to be under way when the hung open is said, 2 s after its Go.
+        controls().TrackBar1->setValue(90);
+        typeInto(controls().ComboBox2, QStringLiteral("100")); // a run, without sound yet
+        QVERIFY(running());
+        QTest::mouseClick(controls().Button1, Qt::LeftButton); // Stop
+        QVERIFY(!running());
         controls().SoundCheckBox->setChecked(true);
         if (formatChange) {
             QTest::mouseClick(controls().Button1, Qt::LeftButton); // Go, the server answering

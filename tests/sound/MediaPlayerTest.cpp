@@ -1,5 +1,5 @@
 #include "sound/MediaPlayer.h"
-#include "support/AnswerBound.h"
+#include "support/AnswerTimes.h"
 #include "support/Guards.h"
 #include "support/Waves.h"
 
@@ -31,9 +31,9 @@
 
 using vimbrel::MediaError;
 using vimbrel::MediaPlayer;
-using vimbrel::test::programAnswerBound;
-using vimbrel::test::roomyAnswerBound;
-using vimbrel::test::ScopedAnswerBound;
+using vimbrel::test::programAnswerTimes;
+using vimbrel::test::roomyAnswerTimes;
+using vimbrel::test::ScopedAnswerTimes;
 using vimbrel::test::ScopedEnv;
 using vimbrel::test::ScopedWorkingFolder;
 namespace fs = std::filesystem;
@@ -95,7 +95,7 @@ protected:
         output = dir / "played.raw";
         driver.emplace("SDL_AUDIODRIVER", "disk");
         driverFile.emplace("SDL_DISKAUDIOFILE", output.string());
-        bound.emplace(roomyAnswerBound); // the tests of an output that hangs set the program's
+        bound.emplace(roomyAnswerTimes); // the tests of an output that hangs set the program's
     }
     void TearDown() override {
         bound.reset();
@@ -137,7 +137,7 @@ protected:
 
     fs::path dir, output;
     std::optional<ScopedEnv> driver, driverFile;
-    std::optional<ScopedAnswerBound> bound;
+    std::optional<ScopedAnswerTimes> bound;
 };
 
 } // namespace
@@ -385,59 +385,108 @@ private:
 
 std::string noAnswer(const std::string& file) {
     return "No audio device could be opened for the sound \"" + file +
-           "\": the sound output gave no answer within 50 ms, so the bounces are silent until "
+           "\": the sound output gave no answer within 2000 ms, so the bounces are silent until "
            "it answers";
 }
 
+/// The disk driver's device on a named pipe: its open waits, as on a sound server that hangs,
+/// until the test reads the pipe (the output answers).
+class SilentOutput : public Player {
+protected:
+    void SetUp() override {
+        Player::SetUp();
+        pipe = dir / "pipe.raw";
+        ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
+        to.emplace("SDL_DISKAUDIOFILE", pipe.string());
+    }
+    void TearDown() override {
+        if (!reader) answer();      // an open a failed test left waiting ends
+        { const MediaPlayer next; } // closes the test's devices while the pipe is still read
+        reader.reset();
+        to.reset();
+        Player::TearDown();
+    }
+    /// A player of `data` whose told answers are counted.
+    std::unique_ptr<MediaPlayer> player(const Bytes& data) {
+        auto p = std::make_unique<MediaPlayer>();
+        p->setOnAnswer([this] { ++told; });
+        p->setFileName(file = wave(waveFile(22050, 1, 16, data)));
+        return p;
+    }
+    void answer() { reader.emplace(pipe); }
+
+    const IgnoredBrokenPipes pipes;
+    fs::path pipe;
+    std::optional<ScopedEnv> to;
+    std::optional<PipeReader> reader;
+    std::atomic<int> told{0};
+    std::string file;
+};
+
 } // namespace
 
-// An output that does not answer the open (a sound server that hangs): the open counts as
-// failed and says so, the plays are silent, and once the output answers, even between two
-// plays, what was said is mended and the sound plays.
-TEST_F(Player, AnOutputThatDoesNotAnswerCountsAsFailedUntilItDoes) {
-    const ScopedAnswerBound programBound(programAnswerBound);
-    const IgnoredBrokenPipes pipes;
+// An output that does not answer the open (a sound server that hangs): the open returns at
+// once, the plays are silent, and once the bound has passed the failed open is said, at once
+// to a later open too; once the output answers, even between two plays, what was said is
+// mended and the sound plays.
+TEST_F(SilentOutput, AnOutputThatDoesNotAnswerCountsAsFailedUntilItDoes) {
+    const ScopedAnswerTimes programTimes(programAnswerTimes);
     const Bytes data = tone(22050, 1, 16, 0.1);
-    const fs::path pipe = dir / "pipe.raw";
-    ASSERT_EQ(mkfifo(pipe.c_str(), 0600), 0);
-    const ScopedEnv to("SDL_DISKAUDIOFILE", pipe.string());
-    std::optional<PipeReader> reader;
-    {
-        MediaPlayer p;
-        std::atomic<int> answers{0};
-        p.setOnAnswer([&answers] { ++answers; });
-        const std::string file = wave(waveFile(22050, 1, 16, data));
-        p.setFileName(file);
-        std::string said;
-        try {
-            p.open();
-            ADD_FAILURE() << "opened";
-        } catch (const MediaError& e) {
-            said = e.what();
-        }
-        EXPECT_EQ(said, noAnswer(file));
-        EXPECT_TRUE(p.isOpen()) << "the sound is kept for when the output answers";
-        EXPECT_NO_THROW(p.play()) << "silent, and not said again";
-        EXPECT_FALSE(p.takeMended());
+    const std::unique_ptr<MediaPlayer> p = player(data);
+    EXPECT_NO_THROW(p->open()) << "not said before the bound";
+    EXPECT_TRUE(p->isOpen()) << "the sound is kept for when the output answers";
+    EXPECT_FALSE(p->takeUnanswered()) << "said before the bound";
+    EXPECT_NO_THROW(p->play()) << "silent";
 
-        reader.emplace(pipe);
-        ASSERT_TRUE(waitFor([&] { return answers > 0; })) << "the late answer is told";
-        const std::optional<vimbrel::Message> mended = p.takeMended();
-        ASSERT_TRUE(mended) << "mended without a play";
-        EXPECT_EQ(english(*mended), said);
-        EXPECT_FALSE(p.takeMended()) << "once";
-        EXPECT_TRUE(waitFor([&] {
-            p.play();
-            return reader->heard(data);
-        })) << "the sound plays once the output answers";
+    ASSERT_TRUE(waitFor([&] { return told > 0; })) << "the bound's passing is told";
+    const std::optional<vimbrel::Message> unanswered = p->takeUnanswered();
+    ASSERT_TRUE(unanswered);
+    const std::string said = english(*unanswered);
+    EXPECT_EQ(said, noAnswer(file));
+    EXPECT_FALSE(p->takeUnanswered()) << "once";
+    EXPECT_NO_THROW(p->play()) << "not said again at a bounce";
+    try {
+        p->open();
+        ADD_FAILURE() << "a Go after the bound found the output answering";
+    } catch (const MediaError& e) {
+        EXPECT_EQ(e.what(), said) << "a later open says it at once";
     }
-    const MediaPlayer next; // closes the first one's device while the pipe is still read
+    EXPECT_FALSE(p->takeMended());
+
+    answer();
+    ASSERT_TRUE(waitFor([&] { return told > 1; })) << "the late answer is told";
+    const std::optional<vimbrel::Message> mended = p->takeMended();
+    ASSERT_TRUE(mended) << "mended without a play";
+    EXPECT_EQ(english(*mended), said);
+    EXPECT_FALSE(p->takeMended()) << "once";
+    EXPECT_TRUE(waitFor([&] {
+        p->play();
+        return reader->heard(data);
+    })) << "the sound plays once the output answers";
+}
+
+// An output slower than the wait but within the bound (a sound server on a busy machine) is a
+// healthy one: nothing is said, and the sound plays from its answer on.
+TEST_F(SilentOutput, AnOutputThatAnswersWithinTheBoundIsHealthy) {
+    const ScopedAnswerTimes slowTimes({programAnswerTimes.wait, std::chrono::seconds(30)});
+    const Bytes data = tone(22050, 1, 16, 0.1);
+    const std::unique_ptr<MediaPlayer> p = player(data);
+    EXPECT_NO_THROW(p->open());
+    EXPECT_NO_THROW(p->play()) << "silent until it answers";
+    answer();
+    ASSERT_TRUE(waitFor([&] { return told > 0; })) << "the answer is told";
+    EXPECT_FALSE(p->takeUnanswered());
+    EXPECT_FALSE(p->takeMended()) << "nothing was said";
+    EXPECT_TRUE(waitFor([&] {
+        p->play();
+        return reader->heard(data);
+    }));
 }
 
 // Every loss of the output is said, the second after the sound came back too, and each is
 // mended once the sound is back.
 TEST_F(Player, EveryLossOfTheOutputIsSaidEvenAfterItCameBack) {
-    const ScopedAnswerBound programBound(programAnswerBound);
+    const ScopedAnswerTimes programBound(programAnswerTimes);
     const IgnoredBrokenPipes pipes;
     const Bytes data = tone(22050, 1, 16, 0.1);
     const fs::path pipe = dir / "pipe.raw";
@@ -477,7 +526,7 @@ TEST_F(Player, EveryLossOfTheOutputIsSaidEvenAfterItCameBack) {
 // The process ends at once while the output has not answered an open, its thread still
 // waiting on it: a child process of the test's own opens on a pipe nobody reads, and exits.
 TEST_F(Player, TheProcessEndsWhileAnOpenWaitsOnTheOutput) {
-    const ScopedAnswerBound programBound(programAnswerBound);
+    const ScopedAnswerTimes programBound(programAnswerTimes);
     if (const char* stuck = std::getenv("VIMBREL_STUCK_OUTPUT")) {
         const ScopedEnv to("SDL_DISKAUDIOFILE", stuck);
         MediaPlayer p;
