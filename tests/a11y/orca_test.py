@@ -15,15 +15,24 @@ from atspi import CONTROL_TITLE, Program, activate, key, stop, wait_for
 
 PROGRAM = sys.argv.pop(1)
 # Orca as its own launcher starts it, but with its debug log written line by line: Orca writes
-# it through a buffer, which holds its last words for as long as it is idle.
+# it through a buffer, which holds its last words for as long as it is idle. And the launcher
+# refuses to start while any process of the user named orca runs anywhere on the machine (the
+# developer's own screen reader, another test run's Orca), though this one has a bus of its own:
+# that check finds none.
 LAUNCH = """
-import builtins, runpy, sys
+import builtins, runpy, subprocess, sys
 log, opened = sys.argv[1], builtins.open
 def line_buffered(name, mode="r", *args, **kwargs):
     if name == log:
         return opened(name, mode, 1, *args[1:], **kwargs)
     return opened(name, mode, *args, **kwargs)
 builtins.open = line_buffered
+popen = subprocess.Popen
+def no_other_orcas(command, *args, **kwargs):
+    if isinstance(command, str) and command.startswith("pgrep ") and command.endswith(" -x orca"):
+        command = "true"
+    return popen(command, *args, **kwargs)
+subprocess.Popen = no_other_orcas
 sys.argv = sys.argv[2:]
 runpy.run_path(sys.argv[0], run_name="__main__")
 """
