@@ -336,11 +336,13 @@ private slots:
                                               "Aucun périphérique MCI ouvert."));
         QVERIFY(waitForRest(5000 * boxSlowness));
         watcher.texts.clear();
+        // Its first key starts a run, whose sound is missing too: which of the two boxes the
+        // watcher meets first depends on the load, so only the overflow's is asked for.
         typeInto(controls().ComboBox1, QStringLiteral("1e37"));
-        QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
-        QCOMPARE(watcher.texts.first(),
-                 inLanguage("Floating point overflow.", "Gleitkommaüberlauf.",
-                            "Dépassement de capacité en virgule flottante."));
+        const QString overflow = inLanguage("Floating point overflow.", "Gleitkommaüberlauf.",
+                                            "Dépassement de capacité en virgule flottante.");
+        QVERIFY2(QTest::qWaitFor([&] { return watcher.texts.contains(overflow); }, 2000),
+                 qPrintable(watcher.texts.join(QLatin1Char('|'))));
     }
 
     // A name that holds a placeholder of its own is put in as it is, not filled in again.
