@@ -34,7 +34,7 @@ async function open(url = pageUrl, { probe = true, before: setUp, on = browser }
     window.started = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...a) {
-      window.started.push({ tick: window.vimbrel?.ticks, state: this.context.state,
+      window.started.push({ tick: window.vimbrel?.ticks, state: this.context.state, when: a[0] ?? 0,
         samples: Array.from(this.buffer.getChannelData(0)), rate: this.buffer.sampleRate });
       return start.apply(this, a);
     };
@@ -316,9 +316,16 @@ describe('the sound of a first run', () => {
     const plays = await soundRun(page);
     // The desktop's rule in the run's own time: 20, 45, 62 and 80 start; 73 and 84 come
     // while a play is under way.
-    assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun), [20, 45, 62, 80]);
+    const startedAt = plays.filter((p) => p.started).map((p) => p.ofRun);
+    assert.deepEqual(startedAt, [20, 45, 62, 80]);
     const started = await page.evaluate(() => window.started);
     assert.deepEqual(started.map((s) => s.state), ['running', 'running', 'running', 'running']);
+    // Kept or not, each sound starts at least as long after the one before as its bounce came
+    // (10 ms a tick, less 1 ms for rounding), so none sounds over another: a bounce that
+    // comes once the device runs waits behind the kept ones.
+    for (let i = 1; i < started.length; ++i)
+      assert.ok(started[i].when - started[i - 1].when >= (startedAt[i] - startedAt[i - 1]) * 0.01 - 0.001,
+        `starts at ${started.map((s) => s.when.toFixed(3))} [s], of ticks ${startedAt}`);
   }));
 });
 
