@@ -403,21 +403,11 @@
     const readoutWords = () => `${$('Label8').textContent} ${edit1.value.trim()} ${$('Label10').textContent}, ` +
       `${$('Label9').textContent.toLowerCase()} ${edit2.value.trim()} ${$('Label11').textContent}.`;
     let comboBox1, comboBox2;
-    /// A readout shows its number whole: a text longer than its field (a huge height) widens
-    /// the field, and the unit beside it moves over by as much, until the text fits again.
-    const showReadout = (edit, unit, t) => {
+    /// A readout keeps its designed field, as the desktop's does: a text longer than the
+    /// field (a huge height) shows its end, the units' digits and decimals, as there.
+    const showReadout = (edit, t) => {
       edit.value = t;
-      const grown = edit.style.width !== '';
-      if (!grown && edit.scrollWidth <= edit.clientWidth) return;
-      edit.style.width = '';
-      unit.style.translate = '';
-      const designed = edit.offsetWidth;
-      // Browsers count a field's room differently (Firefox leaves out its padding): widened
-      // until the text fits.
-      for (let i = 0; i < 3 && edit.scrollWidth > edit.clientWidth; ++i)
-        edit.style.width = `${edit.offsetWidth + edit.scrollWidth - edit.clientWidth}px`;
-      if (edit.offsetWidth > designed) unit.style.translate = `${edit.offsetWidth - designed}px`;
-      else edit.style.width = '';
+      edit.scrollLeft = edit.scrollWidth;
     };
 
     core.page = {
@@ -461,8 +451,8 @@
       selectGravityItem: (i) => comboBox1.selectItem(i),
       selectHeightItem: (i) => comboBox2.selectItem(i),
       setSoundChecked(on) { soundBox.checked = !!on; },
-      setHeightReadout(t) { showReadout(edit1, $('Label10'), t); },
-      setVelocityReadout(t) { showReadout(edit2, $('Label11'), t); },
+      setHeightReadout(t) { showReadout(edit1, t); },
+      setVelocityReadout(t) { showReadout(edit2, t); },
       openSound(fileName) {
         if (fileName !== 'bounce.wav') return `${fileName} cannot be opened`;
         if (sound.error) return sound.error;

@@ -441,25 +441,34 @@ describe('the page\'s language', () => {
 });
 
 describe('the page\'s own faults', () => {
-  test('a huge height reads out whole, its unit beside it, and the field is as designed again after', async () => {
+  test('a huge height shows its end in the designed field, as on the desktop, and nothing moves', async () => {
     const page = await open();
+    // The field's and its unit's boxes, the panel's inner right edge, and the part of the
+    // text in view.
     const field = () => page.evaluate(() => {
-      const e = document.getElementById('Edit1'), unit = document.getElementById('Label10');
-      return { whole: e.scrollWidth <= e.clientWidth, width: e.offsetWidth,
-        clear: unit.getBoundingClientRect().left >= e.getBoundingClientRect().right };
+      const box = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom].map(Math.round);
+      };
+      const e = document.getElementById('Edit1'), panel = document.getElementById('Panel1');
+      const p = panel.getBoundingClientRect();
+      return { edit: box('Edit1'), unit: box('Label10'), panelRight: Math.round(p.left + panel.clientLeft + panel.clientWidth),
+        atEnd: e.scrollLeft + e.clientWidth >= e.scrollWidth - 1, cut: e.scrollWidth > e.clientWidth };
     });
-    const designed = (await field()).width;
+    const designed = await field();
+    assert.deepEqual([designed.atEnd, designed.cut], [true, false]);
     await selectAll(page, '#ComboBox2');
     await page.keyboard.type('1e37');
     await page.keyboard.press('Tab');
     await page.keyboard.press('F6'); // a tick shows the new drop height
     assert.equal(await value(page, 'Edit1'), '9999999999999999538762658202121142272.000');
     const huge = await field();
-    assert.ok(huge.whole && huge.clear, JSON.stringify(huge));
+    assert.deepEqual(huge, { ...designed, cut: true }, 'the field and its unit where designed, the text\'s end in view');
+    assert.ok(huge.unit[2] <= huge.panelRight, `the unit ends at ${huge.unit[2]}, the panel at ${huge.panelRight}`);
     await page.focus('#ComboBox2');
     await page.keyboard.press('ArrowDown'); // a preset again
     await page.keyboard.press('F6');
-    assert.deepEqual(await field(), { whole: true, width: designed, clear: true });
+    assert.deepEqual(await field(), designed);
     await page.close();
   });
 
