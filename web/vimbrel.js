@@ -338,8 +338,10 @@
     // A browser keeps a page silent until the user's first gesture there: the sound starts
     // at the first click, tap or key (ticking Sound, Go or F5 among them). Its device may
     // take a while to start; a bounce meanwhile is kept and played once it runs, each as
-    // far after the first as it came.
-    const sound = { context: null, buffer: null, sources: new Map(), until: 0, waiting: [],
+    // far after the first as it came, and the rest of the run's bounces as far after those,
+    // so that one that comes once it runs cannot sound over the kept ones.
+    // `lag`: the run's context time less its ticks' [s], once its kept bounces have played.
+    const sound = { context: null, buffer: null, sources: new Map(), until: 0, waiting: [], lag: null,
       error: null, plays: probe ? [] : null };
     const wavBytes = () => {
       const el = $('BounceWav');
@@ -367,6 +369,7 @@
     const playWaiting = () => {
       if (!sound.context || sound.context.state !== 'running' || !sound.waiting.length) return;
       const first = sound.waiting[0].at, now = sound.context.currentTime;
+      sound.lag = now - first / 1000;
       for (const w of sound.waiting.splice(0))
         w.play.started = startSound(w.at, now + (w.at - first) / 1000);
     };
@@ -400,21 +403,11 @@
     const readoutWords = () => `${$('Label8').textContent} ${edit1.value.trim()} ${$('Label10').textContent}, ` +
       `${$('Label9').textContent.toLowerCase()} ${edit2.value.trim()} ${$('Label11').textContent}.`;
     let comboBox1, comboBox2;
-    /// A readout shows its number whole: a text longer than its field (a huge height) widens
-    /// the field, and the unit beside it moves over by as much, until the text fits again.
-    const showReadout = (edit, unit, t) => {
+    /// A readout keeps its designed field, as the desktop's does: a text longer than the
+    /// field (a huge height) shows its end, the units' digits and decimals, as there.
+    const showReadout = (edit, t) => {
       edit.value = t;
-      const grown = edit.style.width !== '';
-      if (!grown && edit.scrollWidth <= edit.clientWidth) return;
-      edit.style.width = '';
-      unit.style.translate = '';
-      const designed = edit.offsetWidth;
-      // Browsers count a field's room differently (Firefox leaves out its padding): widened
-      // until the text fits.
-      for (let i = 0; i < 3 && edit.scrollWidth > edit.clientWidth; ++i)
-        edit.style.width = `${edit.offsetWidth + edit.scrollWidth - edit.clientWidth}px`;
-      if (edit.offsetWidth > designed) unit.style.translate = `${edit.offsetWidth - designed}px`;
-      else edit.style.width = '';
+      edit.scrollLeft = edit.scrollWidth;
     };
 
     core.page = {
@@ -458,11 +451,12 @@
       selectGravityItem: (i) => comboBox1.selectItem(i),
       selectHeightItem: (i) => comboBox2.selectItem(i),
       setSoundChecked(on) { soundBox.checked = !!on; },
-      setHeightReadout(t) { showReadout(edit1, $('Label10'), t); },
-      setVelocityReadout(t) { showReadout(edit2, $('Label11'), t); },
+      setHeightReadout(t) { showReadout(edit1, t); },
+      setVelocityReadout(t) { showReadout(edit2, t); },
       openSound(fileName) {
         if (fileName !== 'bounce.wav') return `${fileName} cannot be opened`;
         if (sound.error) return sound.error;
+        sound.lag = null;
         wakeSound(); // Go or F5, a user's action
         return null;
       },
@@ -474,7 +468,8 @@
         const at = timer.due || performance.now();
         if (sound.context.state === 'running') {
           playWaiting();
-          play.started = startSound(at, sound.context.currentTime);
+          const now = sound.context.currentTime;
+          play.started = startSound(at, sound.lag === null ? now : Math.max(now, at / 1000 + sound.lag));
         } else {
           sound.waiting.push({ at, play });
           wakeSound();
@@ -486,6 +481,7 @@
       // that started late, or a made-up tick's, sounds as long as it would have.
       closeSound() {
         sound.until = 0;
+        sound.lag = null;
         if (!sound.context) return;
         const due = timer.due || performance.now(), now = sound.context.currentTime;
         for (const [source, { at, when }] of sound.sources)

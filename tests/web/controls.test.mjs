@@ -141,6 +141,23 @@ describe('the view stays sharp', () => {
     }
     await page.close();
   });
+
+  // Chromium's emulated ratio changes nothing a page can see at an unchanged size: no resize,
+  // no resolution query, no device pixels observed (a real move to another screen does).
+  const sameSize = !firefox && 'Chromium tells a page of no emulated ratio change at the same size';
+  test('the window moved to a screen of another pixel ratio, its size unchanged: the canvas follows', { skip: sameSize }, async () => {
+    const page = await open();
+    // [device pixel ratio, the canvas's pixels: the view's 800 x 460 CSS px times it]
+    for (const [ratio, want] of [[2, [1600, 920]], [1.5, [1200, 690]], [1, [800, 460]]]) {
+      await page.setViewport({ ...designed, deviceScaleFactor: ratio });
+      await page.waitForFunction((w) => {
+        const c = document.getElementById('View');
+        return c.width === w[0] && c.height === w[1];
+      }, { timeout: bound }, want).catch(() => {});
+      assert.deepEqual((await pixels(page)).canvas, want, `at ${ratio}x`);
+    }
+    await page.close();
+  });
 });
 
 describe('for a screen reader and the keyboard', () => {

@@ -34,7 +34,7 @@ async function open(url = pageUrl, { probe = true, before: setUp, on = browser }
     window.started = [];
     const start = AudioBufferSourceNode.prototype.start;
     AudioBufferSourceNode.prototype.start = function (...a) {
-      window.started.push({ tick: window.vimbrel?.ticks, state: this.context.state,
+      window.started.push({ tick: window.vimbrel?.ticks, state: this.context.state, when: a[0] ?? 0,
         samples: Array.from(this.buffer.getChannelData(0)), rate: this.buffer.sampleRate });
       return start.apply(this, a);
     };
@@ -316,9 +316,16 @@ describe('the sound of a first run', () => {
     const plays = await soundRun(page);
     // The desktop's rule in the run's own time: 20, 45, 62 and 80 start; 73 and 84 come
     // while a play is under way.
-    assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun), [20, 45, 62, 80]);
+    const startedAt = plays.filter((p) => p.started).map((p) => p.ofRun);
+    assert.deepEqual(startedAt, [20, 45, 62, 80]);
     const started = await page.evaluate(() => window.started);
     assert.deepEqual(started.map((s) => s.state), ['running', 'running', 'running', 'running']);
+    // Kept or not, each sound starts at least as long after the one before as its bounce came
+    // (10 ms a tick, less 1 ms for rounding), so none sounds over another: a bounce that
+    // comes once the device runs waits behind the kept ones.
+    for (let i = 1; i < started.length; ++i)
+      assert.ok(started[i].when - started[i - 1].when >= (startedAt[i] - startedAt[i - 1]) * 0.01 - 0.001,
+        `starts at ${started.map((s) => s.when.toFixed(3))} [s], of ticks ${startedAt}`);
   }));
 });
 
@@ -434,25 +441,34 @@ describe('the page\'s language', () => {
 });
 
 describe('the page\'s own faults', () => {
-  test('a huge height reads out whole, its unit beside it, and the field is as designed again after', async () => {
+  test('a huge height shows its end in the designed field, as on the desktop, and nothing moves', async () => {
     const page = await open();
+    // The field's and its unit's boxes, the panel's inner right edge, and the part of the
+    // text in view.
     const field = () => page.evaluate(() => {
-      const e = document.getElementById('Edit1'), unit = document.getElementById('Label10');
-      return { whole: e.scrollWidth <= e.clientWidth, width: e.offsetWidth,
-        clear: unit.getBoundingClientRect().left >= e.getBoundingClientRect().right };
+      const box = (id) => {
+        const r = document.getElementById(id).getBoundingClientRect();
+        return [r.left, r.top, r.right, r.bottom].map(Math.round);
+      };
+      const e = document.getElementById('Edit1'), panel = document.getElementById('Panel1');
+      const p = panel.getBoundingClientRect();
+      return { edit: box('Edit1'), unit: box('Label10'), panelRight: Math.round(p.left + panel.clientLeft + panel.clientWidth),
+        atEnd: e.scrollLeft + e.clientWidth >= e.scrollWidth - 1, cut: e.scrollWidth > e.clientWidth };
     });
-    const designed = (await field()).width;
+    const designed = await field();
+    assert.deepEqual([designed.atEnd, designed.cut], [true, false]);
     await selectAll(page, '#ComboBox2');
     await page.keyboard.type('1e37');
     await page.keyboard.press('Tab');
     await page.keyboard.press('F6'); // a tick shows the new drop height
     assert.equal(await value(page, 'Edit1'), '9999999999999999538762658202121142272.000');
     const huge = await field();
-    assert.ok(huge.whole && huge.clear, JSON.stringify(huge));
+    assert.deepEqual(huge, { ...designed, cut: true }, 'the field and its unit where designed, the text\'s end in view');
+    assert.ok(huge.unit[2] <= huge.panelRight, `the unit ends at ${huge.unit[2]}, the panel at ${huge.panelRight}`);
     await page.focus('#ComboBox2');
     await page.keyboard.press('ArrowDown'); // a preset again
     await page.keyboard.press('F6');
-    assert.deepEqual(await field(), { whole: true, width: designed, clear: true });
+    assert.deepEqual(await field(), designed);
     await page.close();
   });
 
