@@ -4,7 +4,10 @@
 # Go/Stop pairs with Sound through a PulseAudio server of its own. Runs under its own Xvfb
 # when there is no display.
 # Pin it like a small machine with: taskset -c 0,1 ./bench.sh
-# BENCH_SOAK sets the seconds of the memory run (60).
+# BENCH_SOAK sets the seconds of the memory run (60). The Windows program's start-up under
+# Wine follows, beside a trivial Windows program (scripts/windows.sh makes the Windows build
+# first: a minute with its libraries cached, about 23 the first time); BENCH_WINE=0 leaves it
+# out.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/deps.sh
@@ -38,6 +41,15 @@ echo
 echo "| measure | median | p99 | max | unit |"
 echo "|---|---|---|---|---|"
 echo "$rows" | awk -F'|' '/^ROW\|/ { printf "| %s | %s | %s | %s | %s |\n", $2, $3, $4, $5, $6 }'
+
+if [ "${BENCH_WINE:-1}" != 0 ]; then
+    scripts/windows.sh >/dev/null
+    echo
+    echo "| under Wine, 15 starts each | median | p99 | max | unit |"
+    echo "|---|---|---|---|---|"
+    bench/wine-startup.sh 15 2>/dev/null |
+        awk -F'|' '/^ROW\|/ { printf "| %s | %s | %s | %s | %s |\n", $2, $3, $4, $5, $6 }'
+fi
 
 # The page beside the desktop: its pace over the default run and its frame time, in Chromium
 # and in Firefox (build/web, the page's tests' browsers). BENCH_PAGE=0 leaves it out.

@@ -4,10 +4,12 @@
 # Start-menu entry started (so the program runs in the entry's working folder), Sound ticked
 # and F5 pressed with a sound server of the test's own (run this under with-pulseaudio.sh):
 # no error box may open, and Exit must end the program with status 0. The uninstaller is
-# registered with Windows, and takes the program and every registry key of its vendor.
-#   installer-test.sh INSTALLER.exe SCREENSHOT.png
+# registered with Windows, and takes the program and every registry key of its vendor. Then
+# the installer's pages, walked with every default taken (WALKER): none names the
+# installer's maker, and the last page's "Start Vimbrel" box, ticked, starts the program.
+#   installer-test.sh INSTALLER.exe SCREENSHOT.png WALKER.exe
 set -euo pipefail
-installer="$1" screenshot="$2"
+installer="$1" screenshot="$2" walker="$3"
 here="$(cd "$(dirname "$0")" && pwd)"
 source "$here/../../scripts/lib.sh" # vimbrel_wait, vimbrel_window_shown
 fail() { echo "installer-test: $*" >&2; exit 1; }
@@ -93,5 +95,16 @@ timeout 120 wine "$folder/Uninstall.exe" /S '_?=C:\Program Files\Vimbrel' || fai
 timeout 60 wineserver -w || true
 [ ! -f "$folder/vimbrel.exe" ] || fail "the uninstaller left vimbrel.exe"
 if grep -F "$vendor" "$WINEPREFIX/system.reg"; then fail "the uninstaller left the vendor's registry key"; fi
+
+echo "== the installer's pages, every default taken; the last page's box starts the program"
+# After the uninstall: no program of an earlier step holds a file the installer writes.
+export LC_ALL=C.UTF-8 LANG=C.UTF-8
+timeout 300 wine "$installer" >/dev/null 2>&1 &
+walked=$!
+timeout 250 wine "$walker" "Vimbrel Setup" "Start Vimbrel" || fail "the walk through the pages failed"
+wait "$walked" || fail "the installer failed"
+[ -f "$folder/vimbrel.exe" ] || fail "the walk installed no vimbrel.exe"
+vimbrel_wait 60 vimbrel_window_shown "Vimbrel in variable gravity" ||
+    fail "\"Start Vimbrel\" started no program"
 
 echo "installer-test: passed"
