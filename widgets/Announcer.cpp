@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QSet>
 
@@ -68,6 +69,42 @@ public:
 };
 
 const char* const headingProperty = "vimbrelHeading";
+const char* const documentProperty = "vimbrelDocument";
+
+// A page of labels read as one text, a line a label in the order they were made, its caret at
+// its top: a reader's Say All there reads the whole page, not only the label it is on.
+class AccessibleDocument : public QAccessibleWidget, public QAccessibleTextInterface {
+public:
+    explicit AccessibleDocument(QWidget* w) : QAccessibleWidget(w, QAccessible::Document) {}
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        return t == QAccessible::TextInterface ? static_cast<QAccessibleTextInterface*>(this)
+                                               : QAccessibleWidget::interface_cast(t);
+    }
+    QString whole() const {
+        QStringList lines;
+        for (QLabel* l : widget()->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+            lines << l->text();
+        return lines.join(QLatin1Char('\n'));
+    }
+    void selection(int, int* start, int* end) const override { *start = *end = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int start, int end) const override { return whole().mid(start, end - start); }
+    using QAccessibleWidget::text;
+    int characterCount() const override { return int(whole().size()); }
+    QRect characterRect(int) const override { return QRect(); }
+    int offsetAtPoint(const QPoint&) const override { return -1; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int, int* start, int* end) const override {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+};
 
 QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
     if (auto* n = dynamic_cast<Notification*>(object)) return new AccessibleNotification(n);
@@ -76,6 +113,7 @@ QAccessibleInterface* roleFactory(const QString& className, QObject* object) {
     if (auto* box = qobject_cast<EditCombo*>(object)) return new AccessibleEditCombo(box);
     auto* w = qobject_cast<QWidget*>(object);
     if (!w) return nullptr;
+    if (w->property(documentProperty).toBool()) return new AccessibleDocument(w);
     if (w->property(headingProperty).toBool())
         return new QAccessibleWidget(w, QAccessible::Heading);
     // A plain top-level widget would be a "filler", which a reader takes for no window; a
@@ -145,13 +183,25 @@ void showFocusRing(QWidget* window) {
     window->installEventFilter(new FocusRing(window));
 }
 
-void markAsHeading(QWidget* label) {
+namespace {
+
+void giveRole(QWidget* w, const char* property, QAccessible::Role role) {
     installRoles();
-    label->setProperty(headingProperty, true);
+    w->setProperty(property, true);
     // Made anew, by the factory, when next asked for.
-    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
-        made && made->role() != QAccessible::Heading)
+    if (QAccessibleInterface* made = QAccessible::queryAccessibleInterface(w);
+        made && made->role() != role)
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+}
+
+} // namespace
+
+void markAsHeading(QWidget* label) {
+    giveRole(label, headingProperty, QAccessible::Heading);
+}
+
+void markAsDocument(QWidget* page) {
+    giveRole(page, documentProperty, QAccessible::Document);
 }
 
 void keepChangesQuiet(QObject* text) {

@@ -31,5 +31,7 @@ void showFocusRing(QWidget* window);
 
 /// Exposes LABEL to the screen reader as a heading, which its reading commands jump between.
 void markAsHeading(QWidget* label);
+/// Exposes PAGE, a panel of labels, to the screen reader as one document whose text is theirs.
+void markAsDocument(QWidget* page);
 
 } // namespace vimbrel

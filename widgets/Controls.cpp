@@ -127,6 +127,11 @@ void PushButton::paintEvent(QPaintEvent* event) {
     drawFocusRing(this);
 }
 
+void FocusPanel::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    drawFocusRing(this);
+}
+
 void TrackBar::paintEvent(QPaintEvent* event) {
     QSlider::paintEvent(event);
     // Fusion shows the slider's focus only in its handle's faint outline.

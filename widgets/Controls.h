@@ -1,4 +1,5 @@
 #pragma once
+#include <QFrame>
 #include <QPushButton>
 #include <QSlider>
 #include <QString>
@@ -56,6 +57,15 @@ protected:
 class PushButton : public QPushButton {
 public:
     PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+/// A panel the focus can reach, with the buttons' ring while it has it.
+class FocusPanel : public QFrame {
+public:
+    using QFrame::QFrame;
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -32,6 +32,10 @@ DESCRIBED = [
     ("text", "Velocity", "feet per second"),
 ]
 
+# The help page's first topic and its instruction.
+HELP_TOP = ["How to bounce the ball",
+            'Press the big "Go" button,  press the F5 key,  or select "Go" on the menu.']
+
 STOPPED = re.compile(r"^Stopped\. Height (\S+) feet, velocity (\S+) feet per second\.$")
 
 
@@ -97,6 +101,18 @@ class Tree(unittest.TestCase):
         headings = [o.get_name() for o in walk(help_frame) if role(o) == "heading"]
         self.assertEqual(headings, ["How to bounce the ball", "How to change the view",
                                     "How to change gravity,  height, and bounciness"])
+
+    def test_the_help_page_is_one_text_read_from_its_top(self):
+        help_frame = self.program.frame(HELP_TITLE)
+        pages = [o for o in walk(help_frame) if role(o) == "document frame"]
+        self.assertEqual([p.get_name() for p in pages], ["Instructions"])
+        page = pages[0]
+        self.assertIn("Text", page.get_interfaces())
+        lines = page.get_text(0, page.get_character_count()).split("\n")
+        self.assertEqual(len(lines), 17, lines)
+        self.assertEqual(lines[:2], HELP_TOP)
+        self.assertEqual(lines[-1], "Move the bounciness slider.")
+        self.assertEqual(page.get_caret_offset(), 0)
 
 
 class Keyboard(unittest.TestCase):

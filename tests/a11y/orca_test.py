@@ -27,8 +27,9 @@ builtins.open = line_buffered
 sys.argv = sys.argv[2:]
 runpy.run_path(sys.argv[0], run_name="__main__")
 """
-# "SPEECH OUTPUT: 'Go push button.'{'established': False}", its voice after the text.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}$", re.MULTILINE)
+# "SPEECH OUTPUT: 'Go push button.'{'established': False}", its voice after the text; a line
+# that Say All reads keeps its line break, the closing quote on the log's next line.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)(?:\n *)?' ?(?:\{[^{}]*\})?$", re.MULTILINE)
 # What Orca says of each Tab stop from Go round to Go; its echo of the Tab key left out.
 TAB_STOPS = [
     ["Camera position panel.", "Camera position.", "Ground.", "selected radio button"],
@@ -39,6 +40,10 @@ TAB_STOPS = [
     ["Unit of measure panel.", "Unit of measure.", "English (feet)", "selected radio button"],
     ["Go push button."],
 ]
+# The help page's first topic and its instruction, and its last line, as Say All reads them.
+HELP_LINES = ["How to bounce the ball",
+              'Press the big "Go" button,  press the F5 key,  or select "Go" on the menu.']
+HELP_LAST_LINE = "Move the bounciness slider."
 AT_REST = "Stopped. Height 0.000 feet, velocity 0.273 feet per second."
 STOPPED = re.compile(r"^Stopped\. Height \S+ feet, velocity \S+ feet per second\.$")
 
@@ -117,6 +122,17 @@ class OrcaSays(unittest.TestCase):
         key("Escape")
         self.orca.wait_until_said("Go push button.")
         self.assertEqual(self.orca.said_since_mark(), [CONTROL_TITLE + " frame.", "Go push button."])
+
+    def test_say_all_reads_the_help_page(self):
+        key("F1")
+        self.orca.wait_until_said("Hide help screen push button.")
+        key("Tab")
+        self.orca.mark()
+        key("KP_Add")  # Say All, in Orca's desktop layout
+        self.orca.wait_until_said(HELP_LAST_LINE)
+        said = self.orca.said_since_mark()
+        lines = [said.index(line) for line in HELP_LINES]
+        self.assertEqual(lines, sorted(lines), said)
 
     def test_every_control_as_the_focus_moves(self):
         for number, words in enumerate(TAB_STOPS, 1):

@@ -119,6 +119,20 @@ private slots:
         QVERIFY(ringShows(helpControls().Button1));
     }
 
+    // The page a screen reader reads from its top is the Tab after the help's button.
+    void helpPageIsATabStopWithItsRing() {
+        QVERIFY(activate(&form()));
+        QTest::keyClick(controls().Button1, Qt::Key_F1);
+        QTRY_VERIFY(help().isActiveWindow());
+        QTRY_VERIFY(helpControls().Button1->hasFocus());
+        QTest::keyClick(helpControls().Button1, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Panel2"));
+        QVERIFY(ringShows(helpControls().Panel2)); // which takes the focus away
+        helpControls().Panel2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(helpControls().Panel2, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    }
+
     void ringStandsOut_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QColor>("window");
