@@ -50,6 +50,8 @@ HELP_LINES = ["How to bounce the ball",
               'Press the big "Go" button,  press the F5 key,  or select "Go" on the menu.']
 HELP_LAST_LINE = "Move the bounciness slider."
 PAGE_FOCUSED = re.compile(r"^Instructions document frame How to bounce the ball\.$")
+# What Orca says of the menu's items, from Alt on to the right.
+MENU = ["F5=Go", "F6=Top", "F7=Ground", "F8=Ride it", "F1=Help", "Exit"]
 AT_REST = "Stopped. Height 0.000 feet, velocity 0.273 feet per second."
 STOPPED = re.compile(r"^Stopped\. Height \S+ feet, velocity \S+ feet per second\.$")
 
@@ -159,6 +161,17 @@ class OrcaSays(unittest.TestCase):
         said = self.orca.said_since_mark()
         lines = [said.index(line) for line in HELP_LINES]
         self.assertEqual(lines, sorted(lines), said)
+
+    def test_alt_and_the_menu(self):
+        # Alt lands on the first item that says something, the arrows pass the blank slots.
+        for number, item in enumerate(MENU):
+            key("Right" if number else "alt")
+            self.orca.wait_until_said(item + ".")
+            with self.subTest(item=item):
+                self.assertEqual(self.orca.said_since_mark(), [item + "."])
+            self.orca.mark()
+        key("Escape")
+        self.orca.wait_until_said("Go push button.")
 
     def test_every_control_as_the_focus_moves(self):
         for number, words in enumerate(TAB_STOPS, 1):
