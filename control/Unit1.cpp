@@ -262,7 +262,7 @@ void TForm1::loadDesign() {
     });
 
     //: Check box: a sound at each bounce; 65 px with its box
-    SoundCheckBox = new QCheckBox(tr("Sound"), p);
+    SoundCheckBox = new CheckBox(tr("Sound"), p);
     SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
     placeControl(SoundCheckBox, 676, 96, 69, 17);
 

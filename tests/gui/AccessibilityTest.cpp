@@ -3,6 +3,7 @@
 #include "widgets/Controls.h"
 
 #include <QAccessible>
+#include <QMap>
 #include <QPalette>
 
 using namespace vimbrel;
@@ -138,7 +139,8 @@ private slots:
         QTest::addColumn<QColor>("window");
         QTest::addColumn<QColor>("highlight");
         QTest::addColumn<QColor>("text");
-        for (const char* control : {"TrackBar1", "Button1"}) {
+        for (const char* control :
+             {"TrackBar1", "Button1", "Ground", "English (feet)", "Sound", "Gravity", "Height"}) {
             const QByteArray c(control);
             QTest::newRow(c + " light") << QString::fromLatin1(control) << QColor(239, 239, 239)
                                         << QColor(48, 140, 198) << QColor(Qt::black);
@@ -150,15 +152,22 @@ private slots:
                 << QColor(Qt::black);
         }
     }
-    // The slider's and Go's rings, 3 to 1 against the window.
+    // Each Tab stop's ring, 3 to 1 against the window.
     void ringStandsOut() {
         QFETCH(QString, control);
         QFETCH(QColor, window);
         QFETCH(QColor, highlight);
         QFETCH(QColor, text);
-        QWidget* w = control == QStringLiteral("Button1")
-                         ? static_cast<QWidget*>(controls().Button1)
-                         : static_cast<QWidget*>(controls().TrackBar1);
+        const QMap<QString, QWidget*> stops = {
+            {QStringLiteral("TrackBar1"), controls().TrackBar1},
+            {QStringLiteral("Button1"), controls().Button1},
+            {QStringLiteral("Ground"), controls().RadioGroup1Items->checkedButton()},
+            {QStringLiteral("English (feet)"), controls().RadioGroup2Items->checkedButton()},
+            {QStringLiteral("Sound"), controls().SoundCheckBox},
+            {QStringLiteral("Gravity"), controls().ComboBox1},
+            {QStringLiteral("Height"), controls().ComboBox2},
+        };
+        QWidget* w = stops.value(control);
         PaletteGuard restore(w);
         QPalette p(window);
         p.setColor(QPalette::Highlight, highlight);
