@@ -147,12 +147,8 @@ void TForm1::loadDesign() {
         menuItems.append(a);
     }
 
-    // Alt puts the keyboard on the first item, a blank one: on to the first that says something.
-    connect(menuBar(), &QMenuBar::hovered, this, [this](QAction* a) {
-        if (a->isEnabled() || !menuBar()->hasFocus()) return;
-        for (QAction* item : menuItems.mid(int(menuItems.indexOf(a))))
-            if (item->isEnabled()) return menuBar()->setActiveAction(item);
-    });
+    // No stop for the reader at a blank slot: Alt lands on the first item that says something.
+    hideBlankItems(menuBar());
     showFocusRing(this); // on Go at start-up, on the help's button as F1 opens it
 
     auto* client = new QWidget(this);
@@ -269,7 +265,7 @@ void TForm1::loadDesign() {
     });
 
     //: Check box: a sound at each bounce; 65 px with its box
-    SoundCheckBox = new QCheckBox(tr("Sound"), p);
+    SoundCheckBox = new CheckBox(tr("Sound"), p);
     SoundCheckBox->setObjectName(QStringLiteral("SoundCheckBox"));
     placeControl(SoundCheckBox, 676, 96, 69, 17);
 

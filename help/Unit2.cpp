@@ -94,12 +94,14 @@ TForm2::TForm2() {
     setFont(designFont(windowFontFamily, 13));
     showFocusRing(this); // on Go at start-up, on the help's button as F1 opens it
 
-    Panel2 = new QFrame(this);
+    Panel2 = new FocusPanel(this);
     Panel2->setObjectName(QStringLiteral("Panel2"));
     Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
     Panel2->setGeometry(designRect(0, -1, 969, 355));
     //: Screen reader's name of the instructions
     Panel2->setAccessibleName(tr("Instructions"));
+    markAsDocument(Panel2);
+    Panel2->setFocusPolicy(Qt::TabFocus);
     // The black text keeps its light page in every theme, a dark one included; the
     // whole palette derives from the page colour, so the bevel suits it too.
     const QPalette page(QColor(0xf0, 0xf0, 0xf0));
@@ -148,6 +150,7 @@ TForm2::TForm2() {
 
     setTabOrder(Button1, Panel1);
     setTabOrder(Panel1, Panel2);
+    Button1->setFocus(); // F1 lands on it; Tab reaches the page, whose text the reader reads
     // A translation whose lines need more room than the design gives widens the window (the
     // panels follow it); the English design is left as it is.
     const int grown =

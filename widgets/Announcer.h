@@ -2,6 +2,8 @@
 #include <QString>
 #include <QWidget>
 
+class QMenuBar;
+
 namespace vimbrel {
 
 /// Speaks a short message through the screen reader, once, as the page's status region does:
@@ -31,5 +33,11 @@ void showFocusRing(QWidget* window);
 
 /// Exposes LABEL to the screen reader as a heading, which its reading commands jump between.
 void markAsHeading(QWidget* label);
+/// Exposes PAGE, a panel of labels, to the screen reader as one document whose text is theirs.
+void markAsDocument(QWidget* page);
+
+/// Exposes to the screen reader only BAR's items with a caption, once they are all added: its
+/// blank slots are no objects of the reader's, and no stops, Alt's included.
+void hideBlankItems(QMenuBar* bar);
 
 } // namespace vimbrel

@@ -75,7 +75,7 @@ QGroupBox* makeRadioGroup(QWidget* parent, const char* name, const QString& capt
         std::max(box->height(), captionHeight + int(items.size()) * (circle + design(3)) + below));
     const int slot = (box->height() - captionHeight - design(2)) / int(items.size());
     for (int i = 0; i < items.size(); ++i) {
-        auto* b = new QRadioButton(items[i], box);
+        auto* b = new RadioButton(items[i], box);
         b->setObjectName(QString::fromLatin1(name) + QString::number(i));
         b->setGeometry(design(10), captionHeight + i * slot,
                        std::max(b->sizeHint().width(), box->width() - design(20)), slot);
@@ -106,10 +106,6 @@ double contrastRatio(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
-namespace {
-
-// A ring round the whole control, 2 px, in the highlight or, where that keeps less than 3 to 1
-// against the window, the text colour.
 void drawFocusRing(QWidget* w) {
     if (!w->hasFocus()) return;
     const QColor window = w->palette().color(QPalette::Window);
@@ -118,13 +114,6 @@ void drawFocusRing(QWidget* w) {
     QPainter painter(w);
     painter.setPen(QPen(ring, 2));
     painter.drawRect(QRectF(w->rect()).adjusted(1, 1, -1, -1));
-}
-
-} // namespace
-
-void PushButton::paintEvent(QPaintEvent* event) {
-    QPushButton::paintEvent(event);
-    drawFocusRing(this);
 }
 
 void TrackBar::paintEvent(QPaintEvent* event) {

@@ -1,5 +1,8 @@
 #pragma once
+#include <QCheckBox>
+#include <QFrame>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSlider>
 #include <QString>
 #include <QStringList>
@@ -51,15 +54,29 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 };
 
-/// A push button whose focus ring is as plain as the slider's: Fusion's 1-px outline keeps
-/// 2.4 to 1 against a dark window.
-class PushButton : public QPushButton {
+/// Draws W's focus ring while it has the focus: 2 px round the whole control, in the highlight
+/// or, where that keeps less than 3 to 1 against the window, the text colour.
+void drawFocusRing(QWidget* w);
+
+/// A control with the slider's plain focus ring over the style's own: Fusion's 1-px outline
+/// of a button keeps 2.4 to 1 against a dark window, its frame round a radio button's or a
+/// check box's caption 1.9 to 1 against a light one.
+template <class Control> class WithFocusRing : public Control {
 public:
-    PushButton(const QString& text, QWidget* parent) : QPushButton(text, parent) {}
+    using Control::Control;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void paintEvent(QPaintEvent* event) override {
+        Control::paintEvent(event);
+        drawFocusRing(this);
+    }
 };
+
+using PushButton = WithFocusRing<QPushButton>;
+using RadioButton = WithFocusRing<QRadioButton>;
+using CheckBox = WithFocusRing<QCheckBox>;
+/// A panel the focus can reach.
+using FocusPanel = WithFocusRing<QFrame>;
 
 /// The contrast of two colours, 1 to 21, as WCAG defines it.
 double contrastRatio(const QColor& a, const QColor& b);

@@ -1,5 +1,7 @@
 #include "widgets/EditCombo.h"
 
+#include "widgets/Controls.h"
+
 #include <QAbstractItemView>
 #include <QLineEdit>
 #include <QScrollBar>
@@ -88,6 +90,11 @@ void EditCombo::widenForTranslatedItems(const QStringList& english) {
     }
     const int wider = needed - field;
     resize(width() + wider, height());
+}
+
+void EditCombo::paintEvent(QPaintEvent* event) {
+    QComboBox::paintEvent(event);
+    drawFocusRing(this);
 }
 
 } // namespace vimbrel

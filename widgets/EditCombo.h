@@ -32,6 +32,10 @@ public:
 signals:
     void changed();
 
+protected:
+    /// The other controls' focus ring: Fusion's outline keeps 2.4 to 1 against its own frame.
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     void finishTyping();
 

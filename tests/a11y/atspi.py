@@ -87,6 +87,12 @@ class Program:
                 return child
         return None
 
+    def document(self, title):
+        """The document frame in the window of TITLE, if it has one."""
+        frame = self.frame(title)
+        found = [o for o in walk(frame) if role(o) == "document frame"] if frame else []
+        return found[0] if found else None
+
     def focused(self):
         """The innermost focused object: a combo box and its text field are both focused."""
         found = None

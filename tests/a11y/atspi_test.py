@@ -6,7 +6,7 @@ import re
 import sys
 import unittest
 
-from atspi import (CONTROL_TITLE, HELP_TITLE, Atspi, Events, Program, activate, key,
+from atspi import (CONTROL_TITLE, HELP_TITLE, Atspi, Events, Program, activate, children, key,
                    labelled_by, relations, role, states, type_text, wait_for, walk)
 
 PROGRAM = sys.argv.pop(1)
@@ -31,6 +31,13 @@ DESCRIBED = [
     ("text", "Height", "feet"),  # the readout
     ("text", "Velocity", "feet per second"),
 ]
+
+# The help page's first topic and its instruction.
+HELP_TOP = ["How to bounce the ball",
+            'Press the big "Go" button,  press the F5 key,  or select "Go" on the menu.']
+
+# The menu bar's items as the reader has them, left to right.
+MENU = ["F5=Go", "F6=Top", "F7=Ground", "F8=Ride it", "F1=Help", "Exit"]
 
 STOPPED = re.compile(r"^Stopped\. Height (\S+) feet, velocity (\S+) feet per second\.$")
 
@@ -59,14 +66,16 @@ class Tree(unittest.TestCase):
                     self.assertTrue(obj.get_name() or labelled_by(obj),
                                     "%s without a name or label" % role(obj))
 
-    def test_no_blank_menu_item_is_a_stop(self):
+    def test_the_menu_bar_holds_only_its_named_items(self):
         # The menu's blank slots space the items apart; a reader can do nothing with them.
-        items = [o for o in walk(self.program.control) if role(o) == "menu item"]
-        self.assertEqual(len(items), 12)
-        for item in items:
-            if not item.get_name():
-                self.assertFalse(states(item).contains(Atspi.StateType.ENABLED))
-                self.assertFalse(focusable(item))
+        bars = [o for o in walk(self.program.control) if role(o) == "menu bar"]
+        self.assertEqual(len(bars), 1)
+        self.assertEqual([(role(o), o.get_name()) for o in children(bars[0])],
+                         [("menu item", name) for name in MENU])
+        for item in children(bars[0]):
+            with self.subTest(item=item.get_name()):
+                self.assertIn("Press", [item.get_action_name(i)
+                                        for i in range(item.get_n_actions())])
 
     def test_no_duplicate_relations(self):
         for obj in walk(self.program.control):
@@ -98,6 +107,18 @@ class Tree(unittest.TestCase):
         self.assertEqual(headings, ["How to bounce the ball", "How to change the view",
                                     "How to change gravity,  height, and bounciness"])
 
+    def test_the_help_page_is_one_text_read_from_its_top(self):
+        help_frame = self.program.frame(HELP_TITLE)
+        pages = [o for o in walk(help_frame) if role(o) == "document frame"]
+        self.assertEqual([p.get_name() for p in pages], ["Instructions"])
+        page = pages[0]
+        self.assertIn("Text", page.get_interfaces())
+        lines = page.get_text(0, page.get_character_count()).split("\n")
+        self.assertEqual(len(lines), 17, lines)
+        self.assertEqual(lines[:2], HELP_TOP)
+        self.assertEqual(lines[-1], "Move the bounciness slider.")
+        self.assertEqual(page.get_caret_offset(), 0)
+
 
 class Keyboard(unittest.TestCase):
     def setUp(self):
@@ -119,6 +140,17 @@ class Keyboard(unittest.TestCase):
     def describe_focus(self):
         obj = self.program.focused()
         return obj and (role(obj), obj.get_name())
+
+    def test_alt_lands_on_the_first_named_item_and_the_arrows_pass_the_blanks(self):
+        wait_for(lambda: self.focused_is(TAB_ORDER[0]), 10, "Go focused at start-up")
+        key("alt")
+        for number, name in enumerate(MENU):
+            if number:
+                key("Right")
+            wait_for(lambda: self.focused_is(("menu item", name)), 5,
+                     "%s focused, not %s" % (name, self.describe_focus()))
+        key("Escape")
+        wait_for(lambda: self.focused_is(TAB_ORDER[0]), 5, "Go focused again")
 
     def test_escape_hides_the_help_window(self):
         key("F1")

@@ -11,33 +11,30 @@ import sys
 import tempfile
 import unittest
 
-from atspi import CONTROL_TITLE, Program, activate, key, stop, wait_for
+from atspi import CONTROL_TITLE, HELP_TITLE, Atspi, Program, activate, key, stop, wait_for
 
 PROGRAM = sys.argv.pop(1)
 # Orca as its own launcher starts it, but with its debug log written line by line: Orca writes
 # it through a buffer, which holds its last words for as long as it is idle. And the launcher
-# refuses to start while any process of the user named orca runs anywhere on the machine (the
-# developer's own screen reader, another test run's Orca), though this one has a bus of its own:
-# that check finds none.
+# gives up at once where any process of the user's is named orca, on any session: another
+# test's Orca, or the user's own screen reader. This one has a session of its own, and keeps
+# its interpreter's name, so that it stops no other either.
 LAUNCH = """
-import builtins, runpy, subprocess, sys
+import builtins, runpy, sys
 log, opened = sys.argv[1], builtins.open
 def line_buffered(name, mode="r", *args, **kwargs):
     if name == log:
         return opened(name, mode, 1, *args[1:], **kwargs)
     return opened(name, mode, *args, **kwargs)
 builtins.open = line_buffered
-popen = subprocess.Popen
-def no_other_orcas(command, *args, **kwargs):
-    if isinstance(command, str) and command.startswith("pgrep ") and command.endswith(" -x orca"):
-        command = "true"
-    return popen(command, *args, **kwargs)
-subprocess.Popen = no_other_orcas
 sys.argv = sys.argv[2:]
-runpy.run_path(sys.argv[0], run_name="__main__")
+launcher = runpy.run_path(sys.argv[0], run_name="orca_launcher")
+launcher["main"].__globals__.update(otherOrcas=lambda: [], setProcessName=lambda name: True)
+sys.exit(launcher["main"]())
 """
-# "SPEECH OUTPUT: 'Go push button.'{'established': False}", its voice after the text.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{[^{}]*\}$", re.MULTILINE)
+# "SPEECH OUTPUT: 'Go push button.'{'established': False}", its voice after the text; a line
+# that Say All reads keeps its line break, the closing quote on the log's next line.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)(?:\n *)?' ?(?:\{[^{}]*\})?$", re.MULTILINE)
 # What Orca says of each Tab stop from Go round to Go; its echo of the Tab key left out.
 TAB_STOPS = [
     ["Camera position panel.", "Camera position.", "Ground.", "selected radio button"],
@@ -48,6 +45,13 @@ TAB_STOPS = [
     ["Unit of measure panel.", "Unit of measure.", "English (feet)", "selected radio button"],
     ["Go push button."],
 ]
+# The help page's first topic and its instruction, and its last line, as Say All reads them.
+HELP_LINES = ["How to bounce the ball",
+              'Press the big "Go" button,  press the F5 key,  or select "Go" on the menu.']
+HELP_LAST_LINE = "Move the bounciness slider."
+PAGE_FOCUSED = re.compile(r"^Instructions document frame How to bounce the ball\.$")
+# What Orca says of the menu's items, from Alt on to the right.
+MENU = ["F5=Go", "F6=Top", "F7=Ground", "F8=Ride it", "F1=Help", "Exit"]
 AT_REST = "Stopped. Height 0.000 feet, velocity 0.273 feet per second."
 STOPPED = re.compile(r"^Stopped\. Height \S+ feet, velocity \S+ feet per second\.$")
 
@@ -81,10 +85,23 @@ class Orca:
     def mark(self):
         self.read = len(self.spoken())
 
-    def wait_until_said(self, line, seconds=10):
+    def wait_until_said(self, line, seconds=30):
         pattern = line if hasattr(line, "match") else re.compile(re.escape(line) + "$")
-        return wait_for(lambda: any(pattern.match(s) for s in self.said_since_mark()), seconds,
-                        "Orca says %r; it said %r" % (line, self.said_since_mark()))
+        try:
+            return wait_for(lambda: any(pattern.match(s) for s in self.said_since_mark()),
+                            seconds, "Orca says %r" % (line,))
+        except AssertionError as e:
+            ended = self.process.poll()
+            raise AssertionError("%s; it said %r;%s its log ends:\n%s" % (
+                e, self.said_since_mark(), " Orca ended (%s)," % ended if ended is not None
+                else "", self.log_tail())) from None
+
+    def log_tail(self, lines=60):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return "".join(f.readlines()[-lines:])
+        except FileNotFoundError:
+            return "(no log)"
 
     def close(self):
         stop(self.process)
@@ -126,6 +143,35 @@ class OrcaSays(unittest.TestCase):
         key("Escape")
         self.orca.wait_until_said("Go push button.")
         self.assertEqual(self.orca.said_since_mark(), [CONTROL_TITLE + " frame.", "Go push button."])
+
+    def test_say_all_reads_the_help_page(self):
+        key("F1")
+        self.orca.wait_until_said("Hide help screen push button.")
+        self.orca.mark()
+        # The page is the Tab after the button (the desktop tests press it); here the reader
+        # moves the focus, as Qt loses a key on loaded cores when the reader's answer on it
+        # takes more than 100 ms. Say All reads what Orca holds for the focus: the key goes
+        # once Orca has heard of the page, or it would read the button.
+        page = wait_for(lambda: self.program.document(HELP_TITLE), 10, "the help page")
+        Atspi.Component.grab_focus(page)
+        self.orca.wait_until_said(PAGE_FOCUSED, 60)
+        self.orca.mark()
+        key("KP_Add")  # Say All, in Orca's desktop layout
+        self.orca.wait_until_said(HELP_LAST_LINE, 60)
+        said = self.orca.said_since_mark()
+        lines = [said.index(line) for line in HELP_LINES]
+        self.assertEqual(lines, sorted(lines), said)
+
+    def test_alt_and_the_menu(self):
+        # Alt lands on the first item that says something, the arrows pass the blank slots.
+        for number, item in enumerate(MENU):
+            key("Right" if number else "alt")
+            self.orca.wait_until_said(item + ".")
+            with self.subTest(item=item):
+                self.assertEqual(self.orca.said_since_mark(), [item + "."])
+            self.orca.mark()
+        key("Escape")
+        self.orca.wait_until_said("Go push button.")
 
     def test_every_control_as_the_focus_moves(self):
         for number, words in enumerate(TAB_STOPS, 1):

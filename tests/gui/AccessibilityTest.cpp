@@ -3,6 +3,7 @@
 #include "widgets/Controls.h"
 
 #include <QAccessible>
+#include <QMap>
 #include <QPalette>
 
 using namespace vimbrel;
@@ -119,12 +120,27 @@ private slots:
         QVERIFY(ringShows(helpControls().Button1));
     }
 
+    // The page a screen reader reads from its top is the Tab after the help's button.
+    void helpPageIsATabStopWithItsRing() {
+        QVERIFY(activate(&form()));
+        QTest::keyClick(controls().Button1, Qt::Key_F1);
+        QTRY_VERIFY(help().isActiveWindow());
+        QTRY_VERIFY(helpControls().Button1->hasFocus());
+        QTest::keyClick(helpControls().Button1, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Panel2"));
+        QVERIFY(ringShows(helpControls().Panel2)); // which takes the focus away
+        helpControls().Panel2->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(helpControls().Panel2, Qt::Key_Tab);
+        QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
+    }
+
     void ringStandsOut_data() {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QColor>("window");
         QTest::addColumn<QColor>("highlight");
         QTest::addColumn<QColor>("text");
-        for (const char* control : {"TrackBar1", "Button1"}) {
+        for (const char* control :
+             {"TrackBar1", "Button1", "Ground", "English (feet)", "Sound", "Gravity", "Height"}) {
             const QByteArray c(control);
             QTest::newRow(c + " light") << QString::fromLatin1(control) << QColor(239, 239, 239)
                                         << QColor(48, 140, 198) << QColor(Qt::black);
@@ -136,15 +152,22 @@ private slots:
                 << QColor(Qt::black);
         }
     }
-    // The slider's and Go's rings, 3 to 1 against the window.
+    // Each Tab stop's ring, 3 to 1 against the window.
     void ringStandsOut() {
         QFETCH(QString, control);
         QFETCH(QColor, window);
         QFETCH(QColor, highlight);
         QFETCH(QColor, text);
-        QWidget* w = control == QStringLiteral("Button1")
-                         ? static_cast<QWidget*>(controls().Button1)
-                         : static_cast<QWidget*>(controls().TrackBar1);
+        const QMap<QString, QWidget*> stops = {
+            {QStringLiteral("TrackBar1"), controls().TrackBar1},
+            {QStringLiteral("Button1"), controls().Button1},
+            {QStringLiteral("Ground"), controls().RadioGroup1Items->checkedButton()},
+            {QStringLiteral("English (feet)"), controls().RadioGroup2Items->checkedButton()},
+            {QStringLiteral("Sound"), controls().SoundCheckBox},
+            {QStringLiteral("Gravity"), controls().ComboBox1},
+            {QStringLiteral("Height"), controls().ComboBox2},
+        };
+        QWidget* w = stops.value(control);
         PaletteGuard restore(w);
         QPalette p(window);
         p.setColor(QPalette::Highlight, highlight);
