@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <optional>
 
 namespace vimbrel {
@@ -28,14 +29,20 @@ void endAtOnceIfWindowsAreUp() {
 }
 
 // Qt's Wayland client says this and ends the process with _exit(1) when the compositor goes
-// away: no exit handler runs there, so the program's line follows Qt's words here.
+// away: no exit handler runs there, so the program's line follows Qt's words here, and the
+// process ends as Qt's client would next. Its event thread and the GUI thread can both find
+// the connection broken: the second waits here for the end, so each line is said once.
 QtMessageHandler beforeProgram = nullptr;
+std::mutex connectionBroke;
 void sayWhenWaylandBreaks(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+    const bool broke = programAlive && type == QtWarningMsg &&
+                       text.startsWith(QLatin1String("The Wayland connection "));
+    if (broke) connectionBroke.lock(); // never unlocked: the process ends
     if (beforeProgram) beforeProgram(type, context, text);
-    if (programAlive && type == QtWarningMsg &&
-        text.startsWith(QLatin1String("The Wayland connection "))) {
+    if (broke) {
         std::fprintf(stderr, "%s\n", displayLostLine.constData());
         std::fflush(stderr);
+        std::_Exit(1);
     }
 }
 
