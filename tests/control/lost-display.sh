@@ -67,6 +67,10 @@ for row in "${cases[@]}"; do
         cat "$dir/said"
         timeout 5 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || echo "  the server no longer answers:"
         cat "$dir/xvfb.log"
+        # Why a client cannot reach a server that answered: who listens on its sockets now.
+        echo "  XAUTHORITY=${XAUTHORITY:-} server $vimbrel_xvfb; listening on X${DISPLAY#:}:"
+        ls -l "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock" 2>&1 | sed 's/^/    /' || true
+        ss -xlp 2>/dev/null | grep -F "X11-unix/X${DISPLAY#:} " | sed 's/^/    /' || true
         vimbrel_stop "$pid"
         vimbrel_stop "$vimbrel_xvfb"
         [ "$attempt" -eq 1 ] || exit 1
