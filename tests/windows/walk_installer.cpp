@@ -65,7 +65,7 @@ bool waitFor(auto done, std::chrono::seconds bound) {
     const auto end = Clock::now() + bound;
     while (!done()) {
         if (Clock::now() > end) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50)); // the poll's interval
     }
     return true;
 }
@@ -86,17 +86,22 @@ int wmain(int argc, wchar_t** argv) {
     }
     std::wstring before;
     for (int page = 0; page < 12; ++page) {
-        // Settled: its default button enabled, and the same texts a moment later; a new page,
-        // unless the first. Installing takes its time.
+        // Settled: its default button enabled, and a new page's texts unchanged for 300 ms
+        // of polls. Installing takes its time.
         std::wstring now;
+        auto since = Clock::now();
         const bool settled = waitFor(
             [&] {
                 HWND next = GetDlgItem(installer, IDOK);
-                if (!next || !IsWindowVisible(next) || !IsWindowEnabled(next)) return false;
-                now = pageText(shownControls(installer));
-                if (now == before) return false;
-                std::this_thread::sleep_for(std::chrono::milliseconds(300));
-                return pageText(shownControls(installer)) == now;
+                const std::wstring seen = next && IsWindowVisible(next) && IsWindowEnabled(next)
+                                              ? pageText(shownControls(installer))
+                                              : std::wstring();
+                if (seen != now) {
+                    now = seen;
+                    since = Clock::now();
+                }
+                return !now.empty() && now != before &&
+                       Clock::now() - since >= std::chrono::milliseconds(300);
             },
             std::chrono::seconds(120));
         if (!IsWindow(installer)) {
