@@ -3,6 +3,12 @@
 # bounded waits for a condition or a window, and a private folder that goes at exit with the
 # servers started in it.
 
+# What every X server of ours is started with. No TCP. No reset: a server with no -noreset
+# starts over each time its last client leaves, and drops a client that connects meanwhile
+# (it sees "could not connect"); on a loaded machine that is one connection in ten right
+# after another client left, as a check that the server answers is.
+vimbrel_xvfb_options="-nolisten tcp -noreset"
+
 # Runs the calling script again, with its arguments, under an Xvfb of its own when there is
 # no display, or always with --always; the run under it sees VIMBREL_XVFB and goes on. A
 # desktop's Wayland compositor is not that display, so the run does not see it.
@@ -24,7 +30,7 @@ vimbrel_rerun_under_xvfb() {
     n=$((first + $$ % (last - first + 1)))
     while vimbrel_display_held "$n" && [ "$n" -lt "$last" ]; do n=$((n + 1)); done
     exec env -u WAYLAND_DISPLAY VIMBREL_XVFB=1 xvfb-run -a -n "$n" \
-        -s "-screen 0 $screen -nolisten tcp" "$@"
+        -s "-screen 0 $screen $vimbrel_xvfb_options" "$@"
 }
 # Whether this is that run.
 vimbrel_in_own_xvfb() {
@@ -133,7 +139,8 @@ vimbrel_start_xvfb() {
             n=$((n + 1 > last ? first : n + 1))
         done
         [ "$probe" -lt "$span" ] || { echo "every display of $first-$last is held" >&2; return 1; }
-        Xvfb ":$n" -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" -nolisten tcp \
+        # shellcheck disable=SC2086 # the options are words
+        Xvfb ":$n" -screen 0 "${VIMBREL_SCREEN:-1280x1024x24}" $vimbrel_xvfb_options \
             2>"$vimbrel_tmp/xvfb.log" &
         vimbrel_xvfb=$!
         # Bounded: a client of a server that accepts and never answers would wait for ever.

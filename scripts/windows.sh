@@ -9,10 +9,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/deps.sh
+source scripts/lib.sh
 vimbrel_install_deps "${vimbrel_windows_packages[@]}"
 for locale in "${vimbrel_windows_locales[@]}"; do vimbrel_generate_locale "$locale"; done
 if [ -z "${DISPLAY:-}" ]; then
-    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$0" "$@"
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 $vimbrel_xvfb_options" "$0" "$@"
 fi
 start=$SECONDS
 VIMBREL_WINDOWS_PREFIX="$(scripts/windows-deps.sh)"

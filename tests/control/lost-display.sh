@@ -51,30 +51,22 @@ for row in "${cases[@]}"; do
     expected_line=$(line_in "$in")
     mkdir -p "$dir/run"
     cp "$sound" "$dir/run/bounce.wav"
-    # Where other tests start and kill X servers side by side, a program can now and then
-    # not reach a server that just answered; that is no part of this test: once more, said.
     began=$(date +%s%N)
-    for attempt in 1 2; do
-        rm -f "$dir/played.raw"
-        start_x
-        # shellcheck disable=SC2086 # the language settings are words of NAME=value
-        (cd "$dir/run" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $language \
-            SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/played.raw" QT_QPA_PLATFORM=xcb \
-            "$program") 2>"$dir/said" &
-        pid=$!
-        if control=$(vimbrel_wait_for_window "^Vimbrel " 20); then break; fi
-        echo "$what during $during: the program did not start on $DISPLAY (attempt $attempt):"
+    rm -f "$dir/played.raw"
+    start_x
+    # shellcheck disable=SC2086 # the language settings are words of NAME=value
+    (cd "$dir/run" && exec env -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG $language \
+        SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$dir/played.raw" QT_QPA_PLATFORM=xcb \
+        "$program") 2>"$dir/said" &
+    pid=$!
+    if ! control=$(vimbrel_wait_for_window "^Vimbrel " 20); then
+        echo "$what during $during: the program did not start on $DISPLAY:"
         cat "$dir/said"
         timeout 5 xdpyinfo -display "$DISPLAY" >/dev/null 2>&1 || echo "  the server no longer answers:"
         cat "$dir/xvfb.log"
-        # Why a client cannot reach a server that answered: who listens on its sockets now.
-        echo "  XAUTHORITY=${XAUTHORITY:-} server $vimbrel_xvfb; listening on X${DISPLAY#:}:"
-        ls -l "/tmp/.X11-unix/X${DISPLAY#:}" "/tmp/.X${DISPLAY#:}-lock" 2>&1 | sed 's/^/    /' || true
-        ss -xlp 2>/dev/null | grep -F "X11-unix/X${DISPLAY#:} " | sed 's/^/    /' || true
-        vimbrel_stop "$pid"
-        vimbrel_stop "$vimbrel_xvfb"
-        [ "$attempt" -eq 1 ] || exit 1
-    done
+        stop_servers
+        exit 1
+    fi
     vimbrel_wait_for_window "^(Graphics|Grafik|Graphique)$" 20 >/dev/null
     if [ "$during" = "a run with Sound" ]; then
         # From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.

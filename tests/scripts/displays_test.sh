@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The X servers of the scripts and wrappers (vimbrel_start_xvfb): only display numbers of
 # VIMBREL_DISPLAYS, never one another program holds (a live lock, or a server that answers
-# without one), a stale lock taken over, and a plain refusal of a range that is no range.
+# without one), a stale lock taken over, a server that does not start over when its last
+# client leaves, and a plain refusal of a range that is no range.
 set -euo pipefail
 source "$(dirname "$0")/../../scripts/lib.sh"
 vimbrel_private_folder
@@ -74,6 +75,18 @@ for row in "${rows[@]}"; do
     mine="" holder=""
     [ -z "$stale" ] || { rm -f "/tmp/.X$stale-lock"; stale=""; }
 done
+
+# No reset once the last client left (a client that connects during one is dropped): what
+# one client left on the root window is there for the next.
+read -r got mine < <(start_in "$n-$n")
+xprop -display "$got" -root -f VIMBREL_PROBE 8s -set VIMBREL_PROBE kept
+if timeout 5 xprop -display "$got" -root VIMBREL_PROBE | grep -q '"kept"'; then
+    echo "a property set by the last client: kept"
+else
+    fail "the server started over when its last client left"
+fi
+vimbrel_stop "$mine"
+mine=""
 
 # A range that is no range.
 for range in "7-" "9-8" "700"; do
