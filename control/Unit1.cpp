@@ -3,6 +3,7 @@
 #include "control/Program.h"
 #include "help/Unit2.h"
 #include "view/MainUnit.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Announcer.h"
 #include "widgets/Controls.h"
 #include "widgets/Design.h"

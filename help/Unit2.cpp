@@ -1,6 +1,6 @@
 #include "help/Unit2.h"
 
-#include "widgets/Announcer.h"
+#include "widgets/Accessibility.h"
 #include "widgets/Controls.h"
 #include "widgets/Design.h"
 #include "widgets/ErrorBox.h"
