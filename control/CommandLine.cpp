@@ -154,7 +154,7 @@ CommandLine readCommandLine(int argc, char** argv) {
         //: stay as they are
         const QString toolkitOptions = QCoreApplication::translate(
             "vimbrel::CommandLine",
-            "Qt's own options work too, such as -platform xcb, -style Fusion and -reverse.");
+            "Qt's own options work too, such as -style Fusion and -reverse.");
         say(false, parser.helpText() + QLatin1Char('\n') + toolkitOptions + QLatin1Char('\n'));
         line.exitStatus = 0;
     } else if (parser.isSet(QStringLiteral("version"))) {

@@ -547,9 +547,9 @@ and shows it bouncing in a live 3D view.</source>
 fallen und zeigt ihn in einer lebendigen 3D-Ansicht springen.</translation>
     </message>
     <message>
-        <source>Qt&apos;s own options work too, such as -platform xcb, -style Fusion and -reverse.</source>
+        <source>Qt&apos;s own options work too, such as -style Fusion and -reverse.</source>
         <extracomment>The program&apos;s help, its last line, 80 characters at most; the options and their values stay as they are</extracomment>
-        <translation>Qts eigene Optionen gelten auch, etwa -platform xcb, -style Fusion und -reverse.</translation>
+        <translation>Auch die Optionen von Qt selbst wirken, etwa -style Fusion und -reverse.</translation>
     </message>
 </context>
 </TS>

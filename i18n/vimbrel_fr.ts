@@ -547,9 +547,9 @@ and shows it bouncing in a live 3D view.</source>
 et la montre rebondir dans une vue 3D animée.</translation>
     </message>
     <message>
-        <source>Qt&apos;s own options work too, such as -platform xcb, -style Fusion and -reverse.</source>
+        <source>Qt&apos;s own options work too, such as -style Fusion and -reverse.</source>
         <extracomment>The program&apos;s help, its last line, 80 characters at most; the options and their values stay as they are</extracomment>
-        <translation>Les options de Qt marchent aussi, ainsi -platform xcb, -style Fusion, -reverse.</translation>
+        <translation>Les options propres à Qt marchent aussi, comme -style Fusion et -reverse.</translation>
     </message>
 </context>
 </TS>
