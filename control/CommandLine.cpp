@@ -18,10 +18,13 @@ namespace {
 // The toolkit's own options, which it reads from the same arguments once it starts.
 const char* const toolkitSwitches[] = {"reverse", "widgetcount", "testability",
                                        "sync",    "nograb",      "dograb"};
-const char* const toolkitValued[] = {
-    "platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-    "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title", "session",
-    "display", "name", "style", "stylesheet", "visual", "ncols", "cmap"};
+// Of the toolkit, of its window system (X11's) and of its widgets.
+const char* const toolkitValued[] = {"platform",    "platformpluginpath", "platformtheme",
+                                     "plugin",      "qmljsdebugger",      "qwindowgeometry",
+                                     "qwindowicon", "qwindowtitle",       "session"};
+const char* const x11Valued[] = {"display", "name",   "geometry", "title",
+                                 "icon",    "visual", "ncols",    "cmap"};
+const char* const widgetsValued[] = {"style", "stylesheet"};
 
 // Worded in the installed language: before the translations, in English, which only the
 // parse sees.
@@ -36,21 +39,23 @@ void addOptions(QCommandLineParser& parser) {
         help,
         //: The --help option in the program's help
         QCoreApplication::translate("vimbrel::CommandLine", "Print this help and exit.")));
-    parser.addOption(QCommandLineOption(
-        {QStringLiteral("v"), QStringLiteral("version")},
-        //: The --version option in the program's help
-        QCoreApplication::translate("vimbrel::CommandLine",
-                                    "Print the program's version and exit.")));
-    for (const char* name : toolkitSwitches) {
-        QCommandLineOption option(QString::fromLatin1(name));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
-    for (const char* name : toolkitValued) {
-        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    parser.addOption(
+        QCommandLineOption({QStringLiteral("v"), QStringLiteral("version")},
+                           //: The --version option in the program's help
+                           QCoreApplication::translate("vimbrel::CommandLine",
+                                                       "Print the program's version and exit.")));
+    auto addHidden = [&parser](const auto& names, bool valued) {
+        for (const char* name : names) {
+            QCommandLineOption option(QString::fromLatin1(name));
+            if (valued) option.setValueName(QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    };
+    addHidden(toolkitSwitches, false);
+    addHidden(toolkitValued, true);
+    addHidden(x11Valued, true);
+    addHidden(widgetsValued, true);
 }
 
 #ifdef _WIN32
@@ -138,14 +143,13 @@ CommandLine readCommandLine(int argc, char** argv) {
         //: A line on standard error; %1: the reason, as Qt words it, with its full stop
         const char* const wrong = QT_TRANSLATE_NOOP(
             "vimbrel::CommandLine", "vimbrel: %1 \"vimbrel --help\" lists the options.");
-        say(true, (unknown.isEmpty()
-                       ? QCoreApplication::translate("vimbrel::CommandLine", wrong)
-                             .arg(parser.errorText())
-                       : notAnOption(asTyped(arguments, unknown.first()))) +
+        say(true, (unknown.isEmpty() ? QCoreApplication::translate("vimbrel::CommandLine", wrong)
+                                           .arg(parser.errorText())
+                                     : notAnOption(asTyped(arguments, unknown.first()))) +
                       QLatin1Char('\n'));
         line.exitStatus = 2;
     } else if (parser.isSet(QStringLiteral("help"))) {
-        //: The program's help, under its usage line; 72 characters a line
+        //: The program's help, under its usage line: two lines of 72 characters at most
         parser.setApplicationDescription(QCoreApplication::translate(
             "vimbrel::CommandLine",
             "Vimbrel drops a ball from a chosen height under a chosen gravity\n"

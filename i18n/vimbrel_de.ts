@@ -542,7 +542,7 @@ Probleme bitte über den Issue-Tracker des Projekts melden.</translation>
     <message>
         <source>Vimbrel drops a ball from a chosen height under a chosen gravity
 and shows it bouncing in a live 3D view.</source>
-        <extracomment>The program&apos;s help, under its usage line; 72 characters a line</extracomment>
+        <extracomment>The program&apos;s help, under its usage line: two lines of 72 characters at most</extracomment>
         <translation>Vimbrel lässt einen Ball aus gewählter Höhe unter gewählter Schwerkraft
 fallen und zeigt ihn in einer lebendigen 3D-Ansicht springen.</translation>
     </message>

@@ -542,7 +542,7 @@ Signalez les problèmes via le suivi des tickets du projet.</translation>
     <message>
         <source>Vimbrel drops a ball from a chosen height under a chosen gravity
 and shows it bouncing in a live 3D view.</source>
-        <extracomment>The program&apos;s help, under its usage line; 72 characters a line</extracomment>
+        <extracomment>The program&apos;s help, under its usage line: two lines of 72 characters at most</extracomment>
         <translation>Vimbrel lâche une balle d&apos;une hauteur choisie sous une gravité choisie
 et la montre rebondir dans une vue 3D animée.</translation>
     </message>
