@@ -1,3 +1,4 @@
+#include "control/CommandLine.h"
 #include "control/Platform.h"
 #include "control/Program.h"
 #include "i18n/Translations.h"
@@ -31,10 +32,13 @@ void whileStarting(QtMsgType type, const QMessageLogContext& context, const QStr
 } // namespace
 
 int main(int argc, char** argv) {
+    // Before any display is needed: --help and --version work over ssh too.
+    const vimbrel::CommandLine line = vimbrel::readCommandLine(argc, argv);
+    if (line.exitStatus) return *line.exitStatus;
 #ifndef _WIN32
     // Windows always has its desktop; elsewhere a missing display is said plainly.
     if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") &&
-        !std::getenv("QT_QPA_PLATFORM")) {
+        !std::getenv("QT_QPA_PLATFORM") && !line.platformGiven) {
         //: A line on standard error; DISPLAY and xvfb-run are names, not to be translated
         const vimbrel::Message noDisplay{
             "vimbrel::Startup",

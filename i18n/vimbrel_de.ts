@@ -517,4 +517,39 @@ Freie Software unter der MIT-Lizenz.
 Probleme bitte über den Issue-Tracker des Projekts melden.</translation>
     </message>
 </context>
+<context>
+    <name>vimbrel::CommandLine</name>
+    <message>
+        <source>Print this help and exit.</source>
+        <extracomment>The --help option in the program&apos;s help</extracomment>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s version and exit.</source>
+        <extracomment>The --version option in the program&apos;s help</extracomment>
+        <translation>Die Version des Programms ausgeben und beenden.</translation>
+    </message>
+    <message>
+        <source>vimbrel: &quot;%1&quot; is not an option of this program; &quot;vimbrel --help&quot; lists them.</source>
+        <extracomment>A line on standard error; %1: what the user typed</extracomment>
+        <translation>vimbrel: „%1“ ist keine Option dieses Programms; „vimbrel --help“ zeigt sie.</translation>
+    </message>
+    <message>
+        <source>vimbrel: %1 &quot;vimbrel --help&quot; lists the options.</source>
+        <extracomment>A line on standard error; %1: the reason, as Qt words it, with its full stop</extracomment>
+        <translation>vimbrel: %1 „vimbrel --help“ zeigt die Optionen.</translation>
+    </message>
+    <message>
+        <source>Vimbrel drops a ball from a chosen height under a chosen gravity
+and shows it bouncing in a live 3D view.</source>
+        <extracomment>The program&apos;s help, under its usage line: two lines of 72 characters at most</extracomment>
+        <translation>Vimbrel lässt einen Ball aus gewählter Höhe unter gewählter Schwerkraft
+fallen und zeigt ihn in einer lebendigen 3D-Ansicht springen.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, such as -style Fusion and -reverse.</source>
+        <extracomment>The program&apos;s help, its last line, 80 characters at most; the options and their values stay as they are</extracomment>
+        <translation>Auch die Optionen von Qt selbst wirken, etwa -style Fusion und -reverse.</translation>
+    </message>
+</context>
 </TS>

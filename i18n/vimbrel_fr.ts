@@ -517,4 +517,39 @@ Logiciel libre sous licence MIT.
 Signalez les problèmes via le suivi des tickets du projet.</translation>
     </message>
 </context>
+<context>
+    <name>vimbrel::CommandLine</name>
+    <message>
+        <source>Print this help and exit.</source>
+        <extracomment>The --help option in the program&apos;s help</extracomment>
+        <translation>Afficher cette aide et quitter.</translation>
+    </message>
+    <message>
+        <source>Print the program&apos;s version and exit.</source>
+        <extracomment>The --version option in the program&apos;s help</extracomment>
+        <translation>Afficher la version du programme et quitter.</translation>
+    </message>
+    <message>
+        <source>vimbrel: &quot;%1&quot; is not an option of this program; &quot;vimbrel --help&quot; lists them.</source>
+        <extracomment>A line on standard error; %1: what the user typed</extracomment>
+        <translation>vimbrel : « %1 » n&apos;est pas une option de ce programme ; « vimbrel --help » les liste.</translation>
+    </message>
+    <message>
+        <source>vimbrel: %1 &quot;vimbrel --help&quot; lists the options.</source>
+        <extracomment>A line on standard error; %1: the reason, as Qt words it, with its full stop</extracomment>
+        <translation>vimbrel : %1 « vimbrel --help » liste les options.</translation>
+    </message>
+    <message>
+        <source>Vimbrel drops a ball from a chosen height under a chosen gravity
+and shows it bouncing in a live 3D view.</source>
+        <extracomment>The program&apos;s help, under its usage line: two lines of 72 characters at most</extracomment>
+        <translation>Vimbrel lâche une balle d&apos;une hauteur choisie sous une gravité choisie
+et la montre rebondir dans une vue 3D animée.</translation>
+    </message>
+    <message>
+        <source>Qt&apos;s own options work too, such as -style Fusion and -reverse.</source>
+        <extracomment>The program&apos;s help, its last line, 80 characters at most; the options and their values stay as they are</extracomment>
+        <translation>Les options propres à Qt marchent aussi, comme -style Fusion et -reverse.</translation>
+    </message>
+</context>
 </TS>
