@@ -1,6 +1,7 @@
 #include "control/Unit1.h"
 
 #include "control/Program.h"
+#include "core/Bodies.h"
 #include "help/Unit2.h"
 #include "view/MainUnit.h"
 #include "widgets/Accessibility.h"
@@ -54,30 +55,6 @@ constexpr UnitCaption unitCaptions[] = {
      //: Unit of the velocity readout; 86 px
      QT_TRANSLATE_NOOP("vimbrel::TForm1", "Meters per second")},
 };
-
-// The named gravity items, the first of the gravity list (the numbers after them stay as
-// they are in every language).
-const char* const namedGravityItems[] = {
-    //: Gravity list item; the box shows 80 px of it
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Earth ( 1 g)"),
-    //: Gravity list item; the box shows 80 px of it
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Moon  (1/6 g )"),
-    //: Gravity list item; the box shows 80 px of it
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Mars    (4/10 g)"),
-    //: Gravity list item; the box shows 80 px of it
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Jupiter  (4 g)"),
-    //: Gravity list item; the box shows 80 px of it
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "The Sun  (100 g)"),
-    //: Gravity list item; the box shows 80 px of it (the English one is cut)
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "Asteroid  (1/100 g)"),
-    //: Gravity list item (g: Earth's gravity); the box shows 80 px of it
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "200 g"),
-    //: Gravity list item; the box shows 80 px of it
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "500 g"),
-    //: Gravity list item; the box shows 80 px of it
-    QT_TRANSLATE_NOOP("vimbrel::TForm1", "1000 g"),
-};
-static_assert(std::size(namedGravityItems) == gravityNamedCount);
 
 // The Go/Stop captions the run hands over, and the menu's.
 [[maybe_unused]] const char* const goCaptions[] = {
@@ -184,9 +161,9 @@ void TForm1::loadDesign() {
     Label2 = makeLabel(p, "Label2", tr("Gravity"), 181, 19, 42, 16);
     ComboBox1 = makeCombo(p, "ComboBox1", gravityItems, Label2, 242, 12);
     QStringList namedInEnglish;
-    for (int i = 0; i < int(std::size(namedGravityItems)); ++i) {
-        ComboBox1->setItemText(i, tr(namedGravityItems[i]));
-        namedInEnglish.append(QString::fromLatin1(namedGravityItems[i]));
+    for (int i = 0; i < gravityNamedCount; ++i) {
+        ComboBox1->setItemText(i, tr(namedPresets[i].item));
+        namedInEnglish.append(QString::fromLatin1(namedPresets[i].item));
     }
     ComboBox1->widenForTranslatedItems(namedInEnglish);
     //: Unit after the gravity box (two blanks before the parenthesis); 108 px

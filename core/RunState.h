@@ -1,4 +1,5 @@
 #pragma once
+#include "core/Bodies.h"
 #include "core/Real.h"
 
 #include <array>
@@ -7,8 +8,6 @@
 
 namespace vimbrel {
 
-constexpr int gravityItemCount = 67;
-constexpr int gravityNamedCount = 9; ///< the named items, first in the gravity list
 constexpr int heightItemCount = 23;
 
 /// The values of camMode: the item indexes of the camera group.
@@ -37,10 +36,6 @@ struct RunState {
     std::string unitCode; ///< "E" feet; any other value metres
 };
 
-/// The value of each gravity item, in g.
-extern const std::array<double, gravityItemCount> gravityPresets;
-/// The items of the gravity list, every blank kept: the list shows them as they are.
-extern const std::array<std::string_view, gravityItemCount> gravityItems;
 /// The items of the height list, numbers in the unit of measure.
 extern const std::array<std::string_view, heightItemCount> heightItems;
 

@@ -26,7 +26,7 @@ TEST_P(EveryPresetComesToRest, FromEveryHeight) {
                 ++ticks;
             }
             ASSERT_FALSE(p.host.enabled)
-                << "item " << g << ", height " << h << ", slider " << bounce;
+                << "item \"" << gravityItems[g] << "\", height " << h << ", slider " << bounce;
             EXPECT_EQ(p.host.edit1, "    0.000");
             EXPECT_EQ(p.host.button, "Go");
             EXPECT_EQ(p.state.ht, 0.0);

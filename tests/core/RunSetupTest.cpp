@@ -1,12 +1,15 @@
 #include "support/FakeHost.h"
+#include "support/Presets.h"
 
 #include "core/NumberText.h"
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <functional>
 
 using namespace vimbrel;
+using vimbrel::test::gravityItemOf;
 using vimbrel::test::StartedProgram;
 
 class RunSetup : public testing::Test, public StartedProgram {};
@@ -99,67 +102,116 @@ INSTANTIATE_TEST_SUITE_P(Positions, Slider,
                                          SliderCase{100, 0.98, 3.1}, SliderCase{-5, 0, 8}));
 
 struct GravityCase {
-    int item;
+    const char* item;
     double grav;
     const char* boxText;
 };
+// Every item of the list in the list's order, the gravity written back in g.
+const GravityCase gravityCases[] = {
+    {"Earth ( 1 g)", 32, "1.000"},
+    {"Moon  (1/6 g )", 5.12, "0.160"},
+    {"Mars    (4/10 g)", 19.2, "0.600"},
+    {"Jupiter  (4 g)", 128, "4.000"},
+    {"The Sun  (100 g)", 3200, "100.000"},
+    {"Asteroid  (1/100 g)", 0.32, "0.010"},
+    {"200 g", 6400, "200.000"},
+    {"500 g", 16000, "500.000"},
+    {"1000 g", 32000, "1000.000"},
+    {"0.1", 3.2, "0.100"},
+    {"0.2", 6.4, "0.200"},
+    {"0.25", 8, "0.250"},
+    {"0.3", 9.6, "0.300"},
+    {"0.4", 12.8, "0.400"},
+    {"0.5", 16, "0.500"},
+    {"0.6", 19.2, "0.600"},
+    {"0.7", 22.4, "0.700"},
+    {"0.75", 24, "0.750"},
+    {"0.8", 25.6, "0.800"},
+    {"0.9", 28.8, "0.900"},
+    {"1.00.", 32, "1.000"},
+    {"1.25", 40, "1.250"},
+    {"1.50", 48, "1.500"},
+    {"1.75", 56, "1.750"},
+    {"2.00", 64, "2.000"},
+    {"2.50", 80, "2.500"},
+    {"3.00", 96, "3.000"},
+    {"3.50", 112, "3.500"},
+    {"4.00", 128, "4.000"},
+    {"4.50", 144, "4.500"},
+    {"5.00", 160, "5.000"},
+    {"5.50", 176, "5.500"},
+    {"6.00", 192, "6.000"},
+    {"6.50", 208, "6.500"},
+    {"7.00", 224, "7.000"},
+    {"7.50", 240, "7.500"},
+    {"8.00", 256, "8.000"},
+    {"8.50", 272, "8.500"},
+    {"9.00", 288, "9.000"},
+    {"9.50", 304, "9.500"},
+    {"10", 320, "10.000"},
+    {"11", 352, "11.000"},
+    {"12", 384, "12.000"},
+    {"13", 416, "13.000"},
+    {"14", 448, "14.000"},
+    {"15", 480, "15.000"},
+    {"16", 512, "16.000"},
+    {"17", 544, "17.000"},
+    {"18", 576, "18.000"},
+    {"19", 608, "19.000"},
+    {"20", 640, "20.000"},
+    {"25", 800, "25.000"},
+    {"30", 960, "30.000"},
+    {"35", 1120, "35.000"},
+    {"40", 1280, "40.000"},
+    {"45", 1440, "45.000"},
+    {"50", 1600, "50.000"},
+    {"55", 1760, "55.000"},
+    {"60", 1920, "60.000"},
+    {"65", 2080, "65.000"},
+    {"70", 2240, "70.000"},
+    {"75", 2400, "75.000"},
+    {"80", 2560, "80.000"},
+    {"85", 2720, "85.000"},
+    {"90", 2880, "90.000"},
+    {"95", 3040, "95.000"},
+    {"100", 3200, "100.000"},
+};
 class GravityPreset : public RunSetup, public testing::WithParamInterface<GravityCase> {};
 TEST_P(GravityPreset, IsThirtyTwoTimesTheEntry) {
-    host.gravityItem = GetParam().item;
+    host.gravityItem = gravityItemOf(GetParam().item);
     run.goOrStop();
     EXPECT_DOUBLE_EQ(state.grav, GetParam().grav);
     EXPECT_DOUBLE_EQ(state.velStep, GetParam().grav / 100);
     EXPECT_EQ(host.gravityBox, GetParam().boxText);
 }
-// Every item of the list, the gravity written back in g.
-INSTANTIATE_TEST_SUITE_P(
-    Items, GravityPreset,
-    testing::Values(
-        GravityCase{0, 32, "1.000"}, GravityCase{1, 5.12, "0.160"}, GravityCase{2, 19.2, "0.600"},
-        GravityCase{3, 128, "4.000"}, GravityCase{4, 3200, "100.000"},
-        GravityCase{5, 0.32, "0.010"}, GravityCase{6, 6400, "200.000"},
-        GravityCase{7, 16000, "500.000"}, GravityCase{8, 32000, "1000.000"},
-        GravityCase{9, 3.2, "0.100"}, GravityCase{10, 6.4, "0.200"}, GravityCase{11, 8, "0.250"},
-        GravityCase{12, 9.6, "0.300"}, GravityCase{13, 12.8, "0.400"}, GravityCase{14, 16, "0.500"},
-        GravityCase{15, 19.2, "0.600"}, GravityCase{16, 22.4, "0.700"},
-        GravityCase{17, 24, "0.750"}, GravityCase{18, 25.6, "0.800"},
-        GravityCase{19, 28.8, "0.900"}, GravityCase{20, 32, "1.000"}, GravityCase{21, 40, "1.250"},
-        GravityCase{22, 48, "1.500"}, GravityCase{23, 56, "1.750"}, GravityCase{24, 64, "2.000"},
-        GravityCase{25, 80, "2.500"}, GravityCase{26, 96, "3.000"}, GravityCase{27, 112, "3.500"},
-        GravityCase{28, 128, "4.000"}, GravityCase{29, 144, "4.500"}, GravityCase{30, 160, "5.000"},
-        GravityCase{31, 176, "5.500"}, GravityCase{32, 192, "6.000"}, GravityCase{33, 208, "6.500"},
-        GravityCase{34, 224, "7.000"}, GravityCase{35, 240, "7.500"}, GravityCase{36, 256, "8.000"},
-        GravityCase{37, 272, "8.500"}, GravityCase{38, 288, "9.000"}, GravityCase{39, 304, "9.500"},
-        GravityCase{40, 320, "10.000"}, GravityCase{41, 352, "11.000"},
-        GravityCase{42, 384, "12.000"}, GravityCase{43, 416, "13.000"},
-        GravityCase{44, 448, "14.000"}, GravityCase{45, 480, "15.000"},
-        GravityCase{46, 512, "16.000"}, GravityCase{47, 544, "17.000"},
-        GravityCase{48, 576, "18.000"}, GravityCase{49, 608, "19.000"},
-        GravityCase{50, 640, "20.000"}, GravityCase{51, 800, "25.000"},
-        GravityCase{52, 960, "30.000"}, GravityCase{53, 1120, "35.000"},
-        GravityCase{54, 1280, "40.000"}, GravityCase{55, 1440, "45.000"},
-        GravityCase{56, 1600, "50.000"}, GravityCase{57, 1760, "55.000"},
-        GravityCase{58, 1920, "60.000"}, GravityCase{59, 2080, "65.000"},
-        GravityCase{60, 2240, "70.000"}, GravityCase{61, 2400, "75.000"},
-        GravityCase{62, 2560, "80.000"}, GravityCase{63, 2720, "85.000"},
-        GravityCase{64, 2880, "90.000"}, GravityCase{65, 3040, "95.000"},
-        GravityCase{66, 3200, "100.000"}));
+INSTANTIATE_TEST_SUITE_P(Items, GravityPreset, testing::ValuesIn(gravityCases),
+                         [](const testing::TestParamInfo<GravityCase>& row) {
+                             // The item's letters and digits, each run of others one '_'.
+                             std::string name;
+                             for (const char* c = row.param.item; *c != '\0'; ++c)
+                                 if (std::isalnum(static_cast<unsigned char>(*c)))
+                                     name += *c;
+                                 else if (!name.empty() && name.back() != '_')
+                                     name += '_';
+                             if (name.back() == '_') name.pop_back();
+                             return name;
+                         });
+
+TEST(GravityTable, ListIsEveryCaseInOrder) {
+    ASSERT_EQ(gravityItems.size(), std::size(gravityCases));
+    for (std::size_t i = 0; i < gravityItems.size(); ++i)
+        EXPECT_EQ(gravityItems[i], gravityCases[i].item) << i;
+}
 
 TEST(GravityTable, ItemsAndPresetsMatch) {
-    ASSERT_EQ(gravityItems.size(), 67u);
     ASSERT_EQ(heightItems.size(), 23u);
-    EXPECT_EQ(gravityItems[0], "Earth ( 1 g)");
-    EXPECT_EQ(gravityItems[1], "Moon  (1/6 g )");
-    EXPECT_EQ(gravityItems[2], "Mars    (4/10 g)");
-    EXPECT_EQ(gravityItems[5], "Asteroid  (1/100 g)");
-    EXPECT_EQ(gravityItems[20], "1.00.");
     EXPECT_EQ(heightItems[10], "50");
-    // Past the named bodies each item shows its own value.
-    for (int i = 9; i < gravityItemCount; ++i)
-        if (i != 20) {
-            EXPECT_DOUBLE_EQ(textToNumber(gravityItems[i]), gravityPresets[i]) << i;
+    // Past the named presets each item shows its own value, but for "1.00.".
+    for (const NumberedPreset& p : numberedPresets)
+        if (p.item != "1.00.") {
+            EXPECT_DOUBLE_EQ(textToNumber(p.item), p.g) << p.item;
         }
-    EXPECT_EQ(gravityPresets[20], 1.0);
+    EXPECT_EQ(gravityPresets[gravityItemOf("1.00.")], 1.0);
 }
 
 // Every item of the height list: the drop height in feet, written back whole.
@@ -343,9 +395,11 @@ TEST(GravityTable, NamedItemsReadAsDesigned) {
         {"500 g", 500},
         {"1000 g", 1000},
     };
-    for (int i = 0; i < 9; ++i) {
-        EXPECT_EQ(gravityItems[i], named[i].first) << i;
-        EXPECT_EQ(gravityPresets[i], named[i].second) << i;
+    ASSERT_EQ(namedPresets.size(), std::size(named));
+    for (const auto& [item, g] : named) {
+        const int i = gravityItemOf(item);
+        EXPECT_LT(i, gravityNamedCount) << item << ": the named presets come first";
+        EXPECT_EQ(gravityPresets[i], g) << item;
     }
 }
 
@@ -363,7 +417,7 @@ TEST_P(RunStart, IsFreshWhateverCameBefore) {
     StartedProgram p;
     p.host.sound = true;
     GetParam().before(p);
-    p.host.gravityItem = 0;
+    p.host.gravityItem = gravityItemOf("Earth ( 1 g)");
     p.host.heightItem = 10; // "50"
     const int closes = p.host.closes;
     if (GetParam().byChange)

@@ -1,4 +1,5 @@
 #include "support/FakeHost.h"
+#include "support/Presets.h"
 
 #include <gtest/gtest.h>
 
@@ -223,7 +224,7 @@ TEST_F(Tick, StartUpFirstTickIsAnApexAtHeightZero) {
 // slider at 100, at its second bounce.
 struct ExactLandingCase {
     const char* name;
-    int gravityItem;
+    const char* gravityItem;
     const char* height;
     int slider;
     std::vector<int> firstBounces; ///< timer ticks from the run start
@@ -233,7 +234,7 @@ class ExactLanding : public Tick, public testing::WithParamInterface<ExactLandin
 
 TEST_P(ExactLanding, BouncesInTheTickItLands) {
     const auto& c = GetParam();
-    host.gravityItem = c.gravityItem;
+    host.gravityItem = test::gravityItemOf(c.gravityItem);
     host.typeHeight(c.height);
     host.bounce = c.slider;
     host.sound = true;
@@ -258,8 +259,9 @@ TEST_P(ExactLanding, BouncesInTheTickItLands) {
 
 INSTANTIATE_TEST_SUITE_P(
     Runs, ExactLanding,
-    testing::Values(ExactLandingCase{"EarthFromPoint32Feet", 0, "0.32", 70, {3}},
-                    ExactLandingCase{"SunFrom10000Feet", 4, "10000", 100, {27, 75, 121}}),
+    testing::Values(ExactLandingCase{"EarthFromPoint32Feet", "Earth ( 1 g)", "0.32", 70, {3}},
+                    ExactLandingCase{
+                        "SunFrom10000Feet", "The Sun  (100 g)", "10000", 100, {27, 75, 121}}),
     [](const testing::TestParamInfo<ExactLandingCase>& row) {
         return std::string(row.param.name);
     });

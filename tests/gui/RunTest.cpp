@@ -2,6 +2,7 @@
 
 #include "core/BallRun.h"
 #include "support/Guards.h"
+#include "support/Presets.h"
 #include "support/Waves.h"
 
 #include <QTemporaryDir>
@@ -93,13 +94,18 @@ private slots:
         EditCombo* box = controls().ComboBox1;
         QVERIFY(activate(&form()));
         box->setFocus();
-        QTest::keyClick(box, Qt::Key_Down); // a user's pick: item 1, the Moon
+        // A user's pick from the item before; the program's own choice of that starts nothing.
+        const auto pickWithDown = [box](const char* item) {
+            box->selectItem(gravityItemOf(item) - 1);
+            QTest::keyClick(box, Qt::Key_Down);
+        };
+        pickWithDown("Moon  (1/6 g )");
         QVERIFY(running());
-        QCOMPARE(box->itemIndex(), 1);
+        QCOMPARE(box->itemIndex(), gravityItemOf("Moon  (1/6 g )"));
         QCOMPARE(double(form().runState().grav), 5.12);
         QCOMPARE(box->text(), QStringLiteral("0.160"));
         QTRY_VERIFY(form().runState().ht < 50); // in flight
-        QTest::keyClick(box, Qt::Key_Down);     // while running: Mars restarts at once
+        pickWithDown("Mars    (4/10 g)");       // while running: Mars restarts at once
         QVERIFY(running());
         QCOMPARE(double(form().runState().grav), 19.2);
         QCOMPARE(double(form().runState().ht), 50.0);

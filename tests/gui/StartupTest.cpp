@@ -1,6 +1,7 @@
 #include "GuiFixture.h"
 
 #include "core/RunState.h"
+#include "support/Presets.h"
 #include "widgets/Design.h"
 
 #include <QWindow>
@@ -38,7 +39,7 @@ private slots:
         QCOMPARE(double(s.ht), 50.0);
         QCOMPARE(s.camMode, 1);
         QCOMPARE(s.unitCode, std::string("E"));
-        QCOMPARE(s.gravTable[2], 0.6);
+        QCOMPARE(s.gravTable[gravityItemOf("Mars    (4/10 g)")], 0.6);
         QVERIFY(!help().isVisible());
         QCOMPARE(QCoreApplication::applicationName(), QStringLiteral("Vimbrel"));
         // The name of the desktop entry the build makes, in the working folder (Linux
@@ -129,9 +130,10 @@ private slots:
         const TestAccess::ControlWindow f = controls();
         QCOMPARE(form().windowTitle(),
                  QStringLiteral("Vimbrel in variable gravity.  Ride or watch!"));
-        QCOMPARE(f.ComboBox1->count(), 67);
-        QCOMPARE(f.ComboBox1->itemText(1), QStringLiteral("Moon  (1/6 g )"));
-        QCOMPARE(f.ComboBox1->itemText(20), QStringLiteral("1.00."));
+        // The gravity list, each item as the list has it, in English here.
+        QCOMPARE(f.ComboBox1->count(), gravityItemCount);
+        for (int i = 0; i < gravityItemCount; ++i)
+            QCOMPARE(f.ComboBox1->itemText(i), QString::fromLatin1(gravityItems[i]));
         QCOMPARE(f.ComboBox2->count(), 23);
         QCOMPARE(f.ComboBox2->itemText(22), QStringLiteral("10000"));
         QCOMPARE(f.RadioGroup1->title(), QStringLiteral("     Camera position"));

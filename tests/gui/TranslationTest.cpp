@@ -7,6 +7,7 @@
 #include "GuiFixture.h"
 #include "i18n/Translations.h"
 #include "support/Guards.h"
+#include "support/Presets.h"
 #include "widgets/Design.h"
 
 #include <QAbstractButton>
@@ -242,11 +243,12 @@ private slots:
         rows.append({"menu Go", c.Go->text(), inLanguage("F5=Go", "F5=Los", "F5=Lancer")});
         rows.append({"menu Exit", c.Exit1->text(), inLanguage("Exit", "Beenden", "Quitter")});
         rows.append({"gravity", c.Label2->text(), inLanguage("Gravity", "Schwerkraft", "Gravité")});
-        rows.append({"Earth", c.ComboBox1->itemText(0),
+        rows.append({"Earth", c.ComboBox1->itemText(gravityItemOf("Earth ( 1 g)")),
                      inLanguage("Earth ( 1 g)", "Erde  (1 g)", "Terre  (1 g)")});
-        rows.append({"the Sun", c.ComboBox1->itemText(4),
+        rows.append({"the Sun", c.ComboBox1->itemText(gravityItemOf("The Sun  (100 g)")),
                      inLanguage("The Sun  (100 g)", "Sonne  (100 g)", "Soleil  (100 g)")});
-        rows.append({"a number", c.ComboBox1->itemText(20), QStringLiteral("1.00.")});
+        rows.append(
+            {"a number", c.ComboBox1->itemText(gravityItemOf("1.00.")), QStringLiteral("1.00.")});
         rows.append({"camera", c.RadioGroup1->title(),
                      inLanguage("     Camera position", "     Kamera", "     Caméra")});
         rows.append({"Ride it!", c.RadioGroup1Items->button(2)->text(),

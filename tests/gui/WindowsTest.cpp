@@ -1,4 +1,5 @@
 #include "GuiFixture.h"
+#include "support/Presets.h"
 #include "widgets/Design.h"
 
 #include <QAbstractItemView>
@@ -171,7 +172,8 @@ private slots:
     void dropDownsShowTheirLongestItemWhole_data() {
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("longest");
-        QTest::newRow("gravity, \"Asteroid  (1/100 g)\"") << "ComboBox1" << 5;
+        QTest::newRow("gravity, \"Asteroid  (1/100 g)\"")
+            << "ComboBox1" << gravityItemOf("Asteroid  (1/100 g)");
         QTest::newRow("height, \"10000\"") << "ComboBox2" << 22;
     }
     void dropDownsShowTheirLongestItemWhole() {

@@ -46,3 +46,15 @@ export async function launch({ languages = ['en-US', 'en'], name = browserName }
   };
   return browser;
 }
+
+/// How many steps down the page's gravity list goes from the item `from` to the item `to`
+/// (their English texts): tests pick a preset by its name, wherever the list puts it.
+export async function gravitySteps(page, from, to) {
+  const items = await page.$$eval('#ComboBox1List li', (all) => all.map((li) => li.textContent));
+  const at = (item) => {
+    const i = items.indexOf(item);
+    if (i < 0) throw new Error(`the gravity list has no item "${item}"`);
+    return i;
+  };
+  return at(to) - at(from);
+}

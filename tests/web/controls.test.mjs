@@ -8,7 +8,7 @@ import assert from 'node:assert/strict';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { KnownDevices } from 'puppeteer-core';
-import { browserName, designed, launch } from './browsers.mjs';
+import { browserName, designed, gravitySteps, launch } from './browsers.mjs';
 
 const web = path.resolve(process.env.VIMBREL_WEB ?? 'build/web');
 const pageUrl = pathToFileURL(path.join(web, 'vimbrel.html')).href;
@@ -290,7 +290,9 @@ describe('for a screen reader and the keyboard', () => {
     assert.equal(await page.$eval('#Button1', (e) => e.textContent), 'Go');
     await press('Tab', 'ArrowUp');
     assert.equal(await checked(page, 'input[name=RadioGroup1][value="0"]'), true, 'camera');
-    await press('Tab', 'ArrowDown');
+    await press('Tab');
+    for (let n = await gravitySteps(page, 'Earth ( 1 g)', 'Moon  (1/6 g )'); n > 0; --n)
+      await press('ArrowDown');
     assert.equal(await page.$eval('#ComboBox1', (e) => e.value), '0.160', 'gravity');
     await page.keyboard.down('Alt');
     await press('ArrowDown');

@@ -10,7 +10,7 @@ import { readFileSync } from 'node:fs';
 import { createServer } from 'node:http';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
-import { launch, browserName } from './browsers.mjs';
+import { launch, browserName, gravitySteps } from './browsers.mjs';
 
 const web = path.resolve(process.env.VIMBREL_WEB ?? 'build/web');
 const referenceFolder = path.resolve(process.env.VIMBREL_REFERENCE ?? path.join(web, 'reference'));
@@ -156,7 +156,9 @@ describe('the settings', () => {
   test('a picked preset restarts the run and is written back as a number of g', async () => {
     const page = await open();
     await page.focus('#ComboBox1');
-    await page.keyboard.press('ArrowDown'); // a user's pick: item 1, the Moon
+    // A user's pick: down from Earth to the Moon.
+    for (let n = await gravitySteps(page, 'Earth ( 1 g)', 'Moon  (1/6 g )'); n > 0; --n)
+      await page.keyboard.press('ArrowDown');
     assert.equal(await textOf(page, 'Button1'), 'Stop');
     assert.equal(await page.$eval('#ComboBox1', (e) => e.value), '0.160');
     assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '       50');
