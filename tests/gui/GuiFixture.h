@@ -8,6 +8,7 @@
 #include "support/ProcessStatus.h"
 #include "support/WindowAccess.h"
 #include "view/MainUnit.h"
+#include "widgets/DesignScale.h"
 #include "widgets/EditCombo.h"
 
 #include <QAction>
