@@ -9,9 +9,15 @@
 using namespace vimbrel;
 using vimbrel::test::StartedProgram;
 
-class RunSetup : public testing::Test, public StartedProgram {};
+// The start values as the program has them, for the tests about them.
+class Defaults : public testing::Test, public StartedProgram {};
 
-TEST_F(RunSetup, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
+class RunSetup : public testing::Test, public StartedProgram {
+protected:
+    RunSetup() { choose(test::fiftyFeetOnEarth); }
+};
+
+TEST_F(Defaults, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(host.interval, 1000) << "only a run start sets 10 ms";
     EXPECT_EQ(host.button, "Go");
@@ -34,7 +40,7 @@ TEST_F(RunSetup, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
     EXPECT_EQ(frame.ballZ, 500.0);
 }
 
-TEST_F(RunSetup, DefaultGo) {
+TEST_F(Defaults, Go) {
     run.goOrStop();
     EXPECT_EQ(state.grav, 32.0);
     EXPECT_EQ(state.startHt, 50.0);
@@ -235,6 +241,8 @@ TEST_F(RunSetup, TypedGravityIsUsedOverThePresetOnceEdited) {
 // stays disabled, what was set before keeps its new value and nothing after it is done.
 TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsBeforeTheHeightIsRead) {
     host.typeGravity("1e37");
+    host.heightItem = 12; // "100", not read
+    const double startHt = state.startHt;
     state.soundOn = true;
     EXPECT_THROW(run.goOrStop(), FloatOverflow);
     EXPECT_EQ(host.button, "Stop");
@@ -244,14 +252,15 @@ TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsBeforeTheHeightIsRead) {
     EXPECT_FALSE(state.soundOn) << "the sound option was read";
     EXPECT_EQ(state.grav, 1e37) << "the typed gravity was read, its 32-fold not stored";
     EXPECT_EQ(host.gravityBox, "1e37") << "the gravity was not written back";
-    EXPECT_EQ(state.startHt, 50.0);
+    EXPECT_EQ(state.startHt, startHt);
 }
 
 TEST_F(RunSetup, HeightAboveTheRangeStopsWithTheGravitySet) {
     host.typeHeight("2e38");
+    const double startHt = state.startHt;
     EXPECT_THROW(run.goOrStop(), FloatOverflow);
     EXPECT_EQ(state.grav, 32.0);
-    EXPECT_EQ(state.startHt, 50.0);
+    EXPECT_EQ(state.startHt, startHt);
     EXPECT_EQ(host.gravityBox, "Earth ( 1 g)");
     EXPECT_FALSE(host.enabled);
 }
@@ -361,6 +370,7 @@ class RunStart : public testing::TestWithParam<StartCase> {};
 
 TEST_P(RunStart, IsFreshWhateverCameBefore) {
     StartedProgram p;
+    p.choose(test::fiftyFeetOnEarth);
     p.host.sound = true;
     GetParam().before(p);
     p.host.gravityItem = 0;

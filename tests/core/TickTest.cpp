@@ -8,7 +8,13 @@
 using namespace vimbrel;
 using vimbrel::test::StartedProgram;
 
-class Tick : public testing::Test, public StartedProgram {};
+// The start values as the program has them, for the tests about them.
+class DefaultRun : public testing::Test, public StartedProgram {};
+
+class Tick : public testing::Test, public StartedProgram {
+protected:
+    Tick() { choose(test::fiftyFeetOnEarth); }
+};
 
 struct TickRow {
     int tick;
@@ -16,8 +22,9 @@ struct TickRow {
     const char *edit1, *edit2;
 };
 
-// The default run, counting timer ticks from the run start.
-TEST_F(Tick, DefaultRunFollowsTheTable) {
+// The default run, counting timer ticks from the run start: the figures the window and page
+// tests take from the core (support/DefaultRun.h), pinned here by hand.
+TEST_F(DefaultRun, FollowsTheTable) {
     const std::vector<TickRow> table = {
         {3, 0.32, 49.68, 496.8, 4.5, 4.5, "   49.680", "0.320"},
         {4, 0.64, 49.04, 490.4, 9, 4.5, "   49.040", "0.640"},
