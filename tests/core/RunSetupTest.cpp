@@ -1,3 +1,4 @@
+#include "support/DefaultRun.h"
 #include "support/FakeHost.h"
 
 #include "core/NumberText.h"
@@ -41,7 +42,17 @@ TEST_F(Defaults, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
 }
 
 TEST_F(Defaults, Go) {
+    // As the window and page tests take them (support/DefaultRun.h).
+    const test::DefaultRun& d = test::defaultRun();
+    EXPECT_EQ(d.start.camera, host.camera);
+    EXPECT_EQ(d.start.bounce, 70);
+    EXPECT_EQ(d.start.bounce, host.bounce);
+    EXPECT_EQ(d.start.gravityItem, 0);
+    EXPECT_EQ(d.start.heightItem, 10);
+    EXPECT_FALSE(d.start.sound);
     run.goOrStop();
+    EXPECT_EQ(d.gravityBox, host.gravityBox);
+    EXPECT_EQ(d.heightBox, host.heightBox);
     EXPECT_EQ(state.grav, 32.0);
     EXPECT_EQ(state.startHt, 50.0);
     EXPECT_DOUBLE_EQ(state.bounceFac, 0.7);

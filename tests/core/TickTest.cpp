@@ -1,3 +1,4 @@
+#include "support/DefaultRun.h"
 #include "support/FakeHost.h"
 
 #include <gtest/gtest.h>
@@ -34,7 +35,13 @@ TEST_F(DefaultRun, FollowsTheTable) {
         {33, 0.128, 23.296, 232.96, 130.05, 3.825, "   23.296", "0.128"},
         {86, 0.273, 0, 0, 285.620, 1.697, "    0.000", "0.273"},
     };
+    // What the window and page tests take for this run (support/DefaultRun.h), held to the
+    // figures pinned here.
+    const test::DefaultRun& d = test::defaultRun();
+    EXPECT_EQ(d.startHeight, "   50.000");
+    EXPECT_EQ(d.startVelocity, "0.000");
     run.goOrStop();
+    EXPECT_EQ(d.xStep, 4.5);
     std::vector<int> bounces, apexes;
     auto row = table.begin();
     int tick = 0;
@@ -57,6 +64,15 @@ TEST_F(DefaultRun, FollowsTheTable) {
             EXPECT_NEAR(state.xStep, row->xStep, 0.0005) << "tick " << tick;
             EXPECT_EQ(host.edit1, row->edit1) << "tick " << tick;
             EXPECT_EQ(host.edit2, row->edit2) << "tick " << tick;
+            if (tick == 33) {
+                const FrameParams f = test::defaultRunFrame(tick);
+                for (Real FrameParams::*field :
+                     {&FrameParams::eyeX, &FrameParams::eyeY, &FrameParams::eyeZ,
+                      &FrameParams::aimX, &FrameParams::aimY, &FrameParams::aimZ,
+                      &FrameParams::ballX, &FrameParams::ballY, &FrameParams::ballZ,
+                      &FrameParams::shadowX, &FrameParams::shadowY, &FrameParams::shadowZ})
+                    EXPECT_EQ(double(f.*field), double(frame.*field)) << "the frame at tick 33";
+            }
             ++row;
         }
     }
@@ -67,6 +83,11 @@ TEST_F(DefaultRun, FollowsTheTable) {
     EXPECT_EQ(host.button, "Go");
     EXPECT_EQ(host.menuItem, "F5=Go");
     EXPECT_EQ(host.frames, 87) << "the set-up's tick and every timer tick drew a frame";
+    EXPECT_EQ(d.bounceTicks, bounces);
+    EXPECT_EQ(d.restTicks, tick);
+    EXPECT_EQ(d.restHeight, host.edit1);
+    EXPECT_EQ(d.restVelocity, host.edit2);
+    EXPECT_EQ(d.restBallX, frame.ballX);
 }
 
 TEST_F(Tick, TheEndingTickDoesNotAdvanceTheBall) {

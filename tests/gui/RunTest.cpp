@@ -79,14 +79,14 @@ private slots:
     void defaultRunBouncesToRest() {
         const long frames = view().framesDrawn();
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(controls().Edit1->text(), QStringLiteral("   50.000"));
+        QCOMPARE(controls().Edit1->text(), shown(defaultRun().startHeight));
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit1->text(), QStringLiteral("    0.000"));
-        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
+        QCOMPARE(controls().Edit1->text(), shown(defaultRun().restHeight));
+        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
         QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
         QCOMPARE(controls().Go->text(), QStringLiteral("F5=Go"));
-        QVERIFY(qAbs(double(view().frame().ballX) - 285.62) < 0.001);
-        QVERIFY(view().framesDrawn() - frames >= 87);
+        QVERIFY(qAbs(double(view().frame().ballX) - defaultRun().restBallX) < 0.001);
+        QVERIFY(view().framesDrawn() - frames >= defaultRun().restTicks + 1);
     }
 
     void pickingAGravityStartsAFreshRun() {
@@ -174,7 +174,7 @@ private slots:
         QVERIFY(running());
         QCOMPARE(form().runState().delayLeft, delayLeft);
         QCOMPARE(double(form().runState().startHt), startHt);
-        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("       50"));
+        QCOMPARE(controls().ComboBox2->text(), shown(defaultRun().heightBox));
         const long frames = view().framesDrawn();
         QVERIFY(QTest::qWaitFor([&] { return view().framesDrawn() > frames; }, 500));
         const RunState& s = form().runState();
