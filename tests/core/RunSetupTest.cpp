@@ -1,6 +1,7 @@
 #include "support/DefaultRun.h"
 #include "support/FakeHost.h"
 
+#include "core/Defaults.h"
 #include "core/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -496,3 +497,50 @@ INSTANTIATE_TEST_SUITE_P(Before, RunStart,
                          [](const testing::TestParamInfo<StartCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// Start-up's order: the hold and the unit before the view is made, the run's start-up after;
+// an error in making the view leaves the start values unset.
+TEST(StartUpProgram, SetsTheConstantsFirstAndStartsTheRunOnceTheViewIsMade) {
+    for (const bool viewFails : {false, true}) {
+        RunState s;
+        test::FakeHost h;
+        BallRun r(s, h, h);
+        bool opened = false;
+        auto openView = [&]() -> BallRun& {
+            EXPECT_EQ(s.startDelay, defaults::startDelay);
+            EXPECT_EQ(s.unitCode, defaults::unitCode);
+            EXPECT_EQ(h.frames, 0);
+            opened = true;
+            if (viewFails) throw std::runtime_error("no view");
+            return r;
+        };
+        if (viewFails)
+            EXPECT_THROW(startUpProgram(s, openView), std::runtime_error);
+        else
+            startUpProgram(s, openView);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(h.frames, viewFails ? 0 : 1) << "the idle tick of the ball at its start";
+        EXPECT_EQ(h.bounce, viewFails ? 2 : defaults::bounce) << "the window's own until then";
+    }
+}
+
+struct UnitCase {
+    int item;
+    std::string_view code;
+};
+
+class UnitSwitch : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitSwitch, OnlyTheFeetItemGivesFeet) {
+    for (const std::string_view before : {feetCode, metresCode}) {
+        RunState s;
+        s.unitCode = before;
+        EXPECT_EQ(switchUnit(s, GetParam().item), GetParam().code == feetCode);
+        EXPECT_EQ(s.unitCode, GetParam().code) << "from " << before;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, UnitSwitch,
+                         testing::Values(UnitCase{unitFeet, feetCode},
+                                         UnitCase{unitMetres, metresCode}, UnitCase{-1, metresCode},
+                                         UnitCase{2, metresCode}));
