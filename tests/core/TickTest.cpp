@@ -41,6 +41,7 @@ TEST_F(DefaultRun, FollowsTheTable) {
     EXPECT_EQ(d.startHeight, "   50.000");
     EXPECT_EQ(d.startVelocity, "0.000");
     run.goOrStop();
+    EXPECT_EQ(d.goHeight, "   50.000");
     EXPECT_EQ(d.xStep, 4.5);
     std::vector<int> bounces, apexes;
     auto row = table.begin();

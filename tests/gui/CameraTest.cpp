@@ -265,6 +265,8 @@ private slots:
         QFETCH(int, camera);
         QFETCH(int, ticks);
         QFETCH(bool, shadowShown);
+        controls().ComboBox2->selectItem(10); // "50", chosen by the program: no restart
+        controls().TrackBar1->setValue(70);
         controls().RadioGroup1Items->button(camera)->click();
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
         holdTheClock();

@@ -79,7 +79,7 @@ private slots:
     void defaultRunBouncesToRest() {
         const long frames = view().framesDrawn();
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(controls().Edit1->text(), shown(defaultRun().startHeight));
+        QCOMPARE(controls().Edit1->text(), shown(defaultRun().goHeight));
         QVERIFY(waitForRest(5000));
         QCOMPARE(controls().Edit1->text(), shown(defaultRun().restHeight));
         QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
@@ -91,6 +91,8 @@ private slots:
 
     void pickingAGravityStartsAFreshRun() {
         EditCombo* box = controls().ComboBox1;
+        box->selectItem(0);                   // Earth, chosen by the program: no restart
+        controls().ComboBox2->selectItem(10); // "50"
         QVERIFY(activate(&form()));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down); // a user's pick: item 1, the Moon
@@ -109,6 +111,7 @@ private slots:
 
     void pickingAHeightStartsAFreshRun() {
         EditCombo* box = controls().ComboBox2;
+        box->selectItem(10); // "50", chosen by the program: no restart
         QVERIFY(activate(&form()));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Up); // item 9, "45"

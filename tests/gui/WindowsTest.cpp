@@ -74,7 +74,7 @@ private slots:
         const long frames = view().framesDrawn();
         const long resident = residentKb();
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QTRY_VERIFY(controls().Edit1->text() != shown(defaultRun().startHeight));
+        QTRY_VERIFY(controls().Edit1->text() != shown(defaultRun().goHeight));
         QVERIFY(running());
         QVERIFY(!view().isVisible());
         QVERIFY(waitForRest(5000));

@@ -14,6 +14,7 @@ struct DefaultRun {
     RunHost::StartValues start;           ///< the controls as start-up leaves them
     std::string startHeight;              ///< the height readout after start-up
     std::string startVelocity;            ///< the velocity readout after start-up
+    std::string goHeight;                 ///< the height readout once Go set the run up
     std::string gravityBox, heightBox;    ///< the boxes as Go writes them back
     double xStep = 0;                     ///< the ball's forward step at first [scene units]
     std::vector<int> bounceTicks;         ///< timer ticks from Go
@@ -39,6 +40,7 @@ inline DefaultRun makeDefaultRun() {
     d.startHeight = h.edit1;
     d.startVelocity = h.edit2;
     p.run.goOrStop();
+    d.goHeight = h.edit1;
     d.gravityBox = h.gravityBox;
     d.heightBox = h.heightBox;
     d.xStep = p.state.xStep;

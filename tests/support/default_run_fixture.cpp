@@ -28,8 +28,8 @@ int main(int argc, char** argv) {
          << quoted(std::string(vimbrel::gravityItems.at(d.start.gravityItem))) << ", "
          << quoted(std::string(vimbrel::heightItems.at(d.start.heightItem)))
          << "],\n  \"startReadouts\": [" << quoted(d.startHeight) << ", " << quoted(d.startVelocity)
-         << "],\n  \"boxTexts\": [" << quoted(d.gravityBox) << ", " << quoted(d.heightBox)
-         << "],\n  \"bounceTicks\": [";
+         << "],\n  \"goHeight\": " << quoted(d.goHeight) << ",\n  \"boxTexts\": ["
+         << quoted(d.gravityBox) << ", " << quoted(d.heightBox) << "],\n  \"bounceTicks\": [";
     for (std::size_t i = 0; i < d.bounceTicks.size(); ++i)
         json << (i ? ", " : "") << d.bounceTicks[i];
     json << "],\n  \"restTicks\": " << d.restTicks << ",\n  \"restReadouts\": ["

@@ -146,7 +146,7 @@ describe('a run', () => {
     const page = await open();
     await page.click('#Button1');
     await page.waitForFunction((start) => document.getElementById('Edit1').value !== start, { timeout: bound },
-      defaultRun.startReadouts[0]);
+      defaultRun.goHeight);
     await page.click('#Button1');
     assert.equal(await textOf(page, 'Button1'), 'Go');
     assert.equal(await page.evaluate(() => window.vimbrel.timerEnabled), false);
