@@ -7,6 +7,7 @@
 
 #include "core/Scene.h"
 #include "gl/SceneGl.h"
+#include "widgets/DesignScale.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>

@@ -322,14 +322,15 @@ void TForm1::wireEvents() {
 }
 
 void TForm1::FormCreate(QObject*) {
-    startUpConstants(state);
-    view = std::make_unique<TFForm>(nullptr);
-    run.emplace(state, *view, static_cast<RunHost&>(*this));
-    // 1000 x 600 is the outer size, title bar and borders included.
-    placeOuterRect(view.get(), QRect(0, 0, viewShownWidth, viewShownHeight));
-    view->show();
-    view->raise();
-    run->startUp();
+    startUpProgram(state, [this]() -> BallRun& {
+        view = std::make_unique<TFForm>(nullptr);
+        run.emplace(state, *view, static_cast<RunHost&>(*this));
+        // 1000 x 600 is the outer size, title bar and borders included.
+        placeOuterRect(view.get(), QRect(0, 0, viewShownWidth, viewShownHeight));
+        view->show();
+        view->raise();
+        return *run;
+    });
 }
 
 void TForm1::FormDestroy(QObject*) {}
@@ -376,8 +377,7 @@ void TForm1::rideClick(QObject*) {
 }
 
 void TForm1::unClick(QObject*) {
-    state.unitCode = RadioGroup2Items->checkedId() == 0 ? feetCode : metresCode;
-    const bool feet = state.unitCode == feetCode;
+    const bool feet = switchUnit(state, RadioGroup2Items->checkedId());
     // Each label has room for its longest caption since start-up.
     QLabel* const labels[] = {Label7, Label10, Label11};
     for (std::size_t i = 0; i < std::size(labels); ++i)

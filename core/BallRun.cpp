@@ -1,5 +1,6 @@
 #include "core/BallRun.h"
 
+#include "core/Defaults.h"
 #include "core/NumberText.h"
 
 namespace vimbrel {
@@ -25,13 +26,24 @@ std::string velocityReadout(double vel, std::string_view unitCode) {
 }
 
 void startUpConstants(RunState& s) {
-    s.startDelay = 2;
-    s.unitCode = feetCode;
+    s.startDelay = defaults::startDelay;
+    s.unitCode = defaults::unitCode;
+}
+
+void startUpProgram(RunState& s, const std::function<BallRun&()>& openView) {
+    startUpConstants(s);
+    openView().startUp();
+}
+
+bool switchUnit(RunState& s, int item) {
+    s.unitCode = item == unitFeet ? feetCode : metresCode;
+    return isFeet(s.unitCode);
 }
 
 void BallRun::startUp() {
     // The Ground camera's click runs the first tick, on the zero state.
-    host.setStartValues({cameraGround, 70, 0, 10, false});
+    host.setStartValues({defaults::camera, defaults::bounce, defaults::gravityItem,
+                         defaults::heightItem, defaults::sound});
     startUpBall();
 }
 
@@ -44,10 +56,10 @@ void BallRun::startUpBall() {
     for (int i = 0; i < gravityItemCount; ++i)
         state.gravTable[i] = gravityPresets[i];
     frame.ballX = 0;
-    frame.ballZ = 500;
+    frame.ballZ = defaults::ballHeight * sceneUnitsPerFoot;
     frame.ballY = 50;
     state.ht = frame.ballZ * (1 / sceneUnitsPerFoot);
-    state.startHt = 50;
+    state.startHt = defaults::ballHeight;
     state.delayLeft = 0;
     tick();
 }

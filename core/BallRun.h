@@ -2,6 +2,7 @@
 #include "core/FrameParams.h"
 #include "core/RunState.h"
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -100,10 +101,9 @@ public:
     /// The camera chosen (a CameraItem) becomes the run's, and a tick shows it at once.
     void setCamera(int item);
 
-    /// Start-up once the view exists (startUpConstants came first): the Ground camera, whose
-    /// click runs the first tick, the controls' start values, the presets, and the ball
-    /// hanging at 50 ft, drawn by an idle tick. The window, the tests and the benchmarks all
-    /// start this way.
+    /// Start-up once the view exists (startUpProgram's last step): the controls' start values
+    /// (core/Defaults.h), the camera's first, whose click runs the first tick, the presets,
+    /// and the ball hanging at its start height, drawn by an idle tick.
     void startUp();
 
 private:
@@ -125,6 +125,16 @@ private:
 
 /// Start-up's first steps, before the view exists: the hold length and the unit.
 void startUpConstants(RunState& s);
+
+/// The program's start-up, in its order: startUpConstants, then `openView`, which makes and
+/// shows the view and returns the run over it, then that run's BallRun::startUp. The window,
+/// the page and the tests all start this way; an error stops it with the earlier steps done.
+void startUpProgram(RunState& s, const std::function<BallRun&()>& openView);
+
+/// The items of the unit of measure group.
+enum UnitItem : int { unitFeet = 0, unitMetres = 1 };
+/// The units switch: item unitFeet gives feet, any other metres. Returns whether it is feet.
+bool switchUnit(RunState& s, int item);
 
 /// Eye, aim and shadow for the state's camera, from the ball's position in the frame.
 void placeCamera(const RunState& s, FrameParams& f);

@@ -20,6 +20,7 @@ cmake --build --preset web
 rm -rf build/web/reference
 mkdir -p build/web/reference
 build/desktop_frames build/web/reference
+cp build/tests/default-run.json build/web/reference/
 
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 for browser in chromium firefox; do

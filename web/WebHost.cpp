@@ -196,9 +196,10 @@ extern "C" {
 // Start-up once the page's controls and view exist.
 EMSCRIPTEN_KEEPALIVE void vimbrel_startUp() {
     guard([] {
-        startUpConstants(state);
-        frame.setAtViewCreation();
-        run.startUp();
+        startUpProgram(state, []() -> BallRun& {
+            frame.setAtViewCreation();
+            return run;
+        });
     });
 }
 EMSCRIPTEN_KEEPALIVE void vimbrel_go() {
@@ -216,7 +217,7 @@ EMSCRIPTEN_KEEPALIVE void vimbrel_cameraClick(int item) {
 }
 /// The units switch: item 0 feet, any other metres.
 EMSCRIPTEN_KEEPALIVE void vimbrel_setUnit(int item) {
-    state.unitCode = item == 0 ? feetCode : metresCode;
+    switchUnit(state, item);
 }
 
 EMSCRIPTEN_KEEPALIVE const char* vimbrel_gravityItem(int i) {

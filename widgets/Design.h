@@ -1,5 +1,5 @@
 #pragma once
-#include "core/Scene.h"
+#include "widgets/DesignScale.h"
 
 #include <QFont>
 #include <QPoint>

@@ -3,6 +3,7 @@ focus moves through every control. Orca's speech goes to its debug log; no sound
 needed.
     orca_test.py PROGRAM"""
 
+import json
 import os
 import re
 import shutil
@@ -14,6 +15,10 @@ import unittest
 from atspi import CONTROL_TITLE, HELP_TITLE, Atspi, Program, activate, key, stop, wait_for
 
 PROGRAM = sys.argv.pop(1)
+# The default run's figures, which the build makes from the core (tests/default-run.json).
+with open(os.environ["VIMBREL_DEFAULT_RUN"], encoding="utf-8") as fixture:
+    DEFAULT_RUN = json.load(fixture)
+GRAVITY_ITEM, HEIGHT_ITEM = DEFAULT_RUN["items"]
 # Orca as its own launcher starts it, but with its debug log written line by line: Orca writes
 # it through a buffer, which holds its last words for as long as it is idle. And the launcher
 # gives up at once where any process of the user's is named orca, on any session: another
@@ -37,11 +42,12 @@ sys.exit(launcher["main"]())
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)(?:\n *)?' ?(?:\{[^{}]*\})?$", re.MULTILINE)
 # What Orca says of each Tab stop from Go round to Go; its echo of the Tab key left out.
 TAB_STOPS = [
-    ["Camera position panel.", "Camera position.", "Ground.", "selected radio button"],
-    ["Earth ( 1 g)", "Gravity editable combo box.", "Earth ( 1 g)", "G's  (Gravities)"],
-    ["50", "Height editable combo box.", "50.", "Feet."],
-    ["Bounce slider 70.", "Thud to Bouncy."],
-    ["Sound check box not checked."],
+    ["Camera position panel.", "Camera position.",
+     ["Top.", "Ground.", "Ride it!"][DEFAULT_RUN["camera"]], "selected radio button"],
+    [GRAVITY_ITEM, "Gravity editable combo box.", GRAVITY_ITEM, "G's  (Gravities)"],
+    [HEIGHT_ITEM, "Height editable combo box.", HEIGHT_ITEM + ".", "Feet."],
+    [f"Bounce slider {DEFAULT_RUN['bounce']}.", "Thud to Bouncy."],
+    ["Sound check box checked." if DEFAULT_RUN["sound"] else "Sound check box not checked."],
     ["Unit of measure panel.", "Unit of measure.", "English (feet)", "selected radio button"],
     ["Go push button."],
 ]
@@ -52,7 +58,8 @@ HELP_LAST_LINE = "Move the bounciness slider."
 PAGE_FOCUSED = re.compile(r"^Instructions document frame How to bounce the ball\.$")
 # What Orca says of the menu's items, from Alt on to the right.
 MENU = ["F5=Go", "F6=Top", "F7=Ground", "F8=Ride it", "F1=Help", "Exit"]
-AT_REST = "Stopped. Height 0.000 feet, velocity 0.273 feet per second."
+AT_REST = "Stopped. Height {} feet, velocity {} feet per second.".format(
+    *(r.strip() for r in DEFAULT_RUN["restReadouts"]))
 STOPPED = re.compile(r"^Stopped\. Height \S+ feet, velocity \S+ feet per second\.$")
 
 

@@ -100,6 +100,7 @@ class CameraAlongARun : public testing::TestWithParam<RunPointRow> {};
 TEST_P(CameraAlongARun, FrameFollowsTheFormulas) {
     const RunPointRow& r = GetParam();
     test::StartedProgram p;
+    p.choose(test::fiftyFeetOnEarth);
     p.host.camera = r.camMode;
     if (std::string(r.run) == "high") {
         p.host.heightItem = 20; // "2000"

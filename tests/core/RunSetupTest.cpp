@@ -1,6 +1,8 @@
+#include "support/DefaultRun.h"
 #include "support/FakeHost.h"
 #include "support/Presets.h"
 
+#include "core/Defaults.h"
 #include "core/NumberText.h"
 
 #include <gtest/gtest.h>
@@ -12,9 +14,15 @@ using namespace vimbrel;
 using vimbrel::test::gravityItemOf;
 using vimbrel::test::StartedProgram;
 
-class RunSetup : public testing::Test, public StartedProgram {};
+// The start values as the program has them, for the tests about them.
+class Defaults : public testing::Test, public StartedProgram {};
 
-TEST_F(RunSetup, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
+class RunSetup : public testing::Test, public StartedProgram {
+protected:
+    RunSetup() { choose(test::fiftyFeetOnEarth); }
+};
+
+TEST_F(Defaults, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
     EXPECT_FALSE(host.enabled);
     EXPECT_EQ(host.interval, 1000) << "only a run start sets 10 ms";
     EXPECT_EQ(host.button, "Go");
@@ -37,8 +45,18 @@ TEST_F(RunSetup, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
     EXPECT_EQ(frame.ballZ, 500.0);
 }
 
-TEST_F(RunSetup, DefaultGo) {
+TEST_F(Defaults, Go) {
+    // As the window and page tests take them (support/DefaultRun.h).
+    const test::DefaultRun& d = test::defaultRun();
+    EXPECT_EQ(d.start.camera, host.camera);
+    EXPECT_EQ(d.start.bounce, 70);
+    EXPECT_EQ(d.start.bounce, host.bounce);
+    EXPECT_EQ(d.start.gravityItem, 0);
+    EXPECT_EQ(d.start.heightItem, 10);
+    EXPECT_FALSE(d.start.sound);
     run.goOrStop();
+    EXPECT_EQ(d.gravityBox, host.gravityBox);
+    EXPECT_EQ(d.heightBox, host.heightBox);
     EXPECT_EQ(state.grav, 32.0);
     EXPECT_EQ(state.startHt, 50.0);
     EXPECT_DOUBLE_EQ(state.bounceFac, 0.7);
@@ -287,6 +305,8 @@ TEST_F(RunSetup, TypedGravityIsUsedOverThePresetOnceEdited) {
 // stays disabled, what was set before keeps its new value and nothing after it is done.
 TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsBeforeTheHeightIsRead) {
     host.typeGravity("1e37");
+    host.heightItem = 12; // "100", not read
+    const double startHt = state.startHt;
     state.soundOn = true;
     EXPECT_THROW(run.goOrStop(), FloatOverflow);
     EXPECT_EQ(host.button, "Stop");
@@ -296,14 +316,15 @@ TEST_F(RunSetup, GravityWhoseThirtyTwoFoldOverflowsStopsBeforeTheHeightIsRead) {
     EXPECT_FALSE(state.soundOn) << "the sound option was read";
     EXPECT_EQ(state.grav, 1e37) << "the typed gravity was read, its 32-fold not stored";
     EXPECT_EQ(host.gravityBox, "1e37") << "the gravity was not written back";
-    EXPECT_EQ(state.startHt, 50.0);
+    EXPECT_EQ(state.startHt, startHt);
 }
 
 TEST_F(RunSetup, HeightAboveTheRangeStopsWithTheGravitySet) {
     host.typeHeight("2e38");
+    const double startHt = state.startHt;
     EXPECT_THROW(run.goOrStop(), FloatOverflow);
     EXPECT_EQ(state.grav, 32.0);
-    EXPECT_EQ(state.startHt, 50.0);
+    EXPECT_EQ(state.startHt, startHt);
     EXPECT_EQ(host.gravityBox, "Earth ( 1 g)");
     EXPECT_FALSE(host.enabled);
 }
@@ -415,6 +436,7 @@ class RunStart : public testing::TestWithParam<StartCase> {};
 
 TEST_P(RunStart, IsFreshWhateverCameBefore) {
     StartedProgram p;
+    p.choose(test::fiftyFeetOnEarth);
     p.host.sound = true;
     GetParam().before(p);
     p.host.gravityItem = gravityItemOf("Earth ( 1 g)");
@@ -529,3 +551,50 @@ INSTANTIATE_TEST_SUITE_P(Before, RunStart,
                          [](const testing::TestParamInfo<StartCase>& row) {
                              return std::string(row.param.name);
                          });
+
+// Start-up's order: the hold and the unit before the view is made, the run's start-up after;
+// an error in making the view leaves the start values unset.
+TEST(StartUpProgram, SetsTheConstantsFirstAndStartsTheRunOnceTheViewIsMade) {
+    for (const bool viewFails : {false, true}) {
+        RunState s;
+        test::FakeHost h;
+        BallRun r(s, h, h);
+        bool opened = false;
+        auto openView = [&]() -> BallRun& {
+            EXPECT_EQ(s.startDelay, defaults::startDelay);
+            EXPECT_EQ(s.unitCode, defaults::unitCode);
+            EXPECT_EQ(h.frames, 0);
+            opened = true;
+            if (viewFails) throw std::runtime_error("no view");
+            return r;
+        };
+        if (viewFails)
+            EXPECT_THROW(startUpProgram(s, openView), std::runtime_error);
+        else
+            startUpProgram(s, openView);
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(h.frames, viewFails ? 0 : 1) << "the idle tick of the ball at its start";
+        EXPECT_EQ(h.bounce, viewFails ? 2 : defaults::bounce) << "the window's own until then";
+    }
+}
+
+struct UnitCase {
+    int item;
+    std::string_view code;
+};
+
+class UnitSwitch : public testing::TestWithParam<UnitCase> {};
+
+TEST_P(UnitSwitch, OnlyTheFeetItemGivesFeet) {
+    for (const std::string_view before : {feetCode, metresCode}) {
+        RunState s;
+        s.unitCode = before;
+        EXPECT_EQ(switchUnit(s, GetParam().item), GetParam().code == feetCode);
+        EXPECT_EQ(s.unitCode, GetParam().code) << "from " << before;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Items, UnitSwitch,
+                         testing::Values(UnitCase{unitFeet, feetCode},
+                                         UnitCase{unitMetres, metresCode}, UnitCase{-1, metresCode},
+                                         UnitCase{2, metresCode}));

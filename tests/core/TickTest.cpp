@@ -1,3 +1,4 @@
+#include "support/DefaultRun.h"
 #include "support/FakeHost.h"
 #include "support/Presets.h"
 
@@ -9,7 +10,13 @@
 using namespace vimbrel;
 using vimbrel::test::StartedProgram;
 
-class Tick : public testing::Test, public StartedProgram {};
+// The start values as the program has them, for the tests about them.
+class DefaultRun : public testing::Test, public StartedProgram {};
+
+class Tick : public testing::Test, public StartedProgram {
+protected:
+    Tick() { choose(test::fiftyFeetOnEarth); }
+};
 
 struct TickRow {
     int tick;
@@ -17,8 +24,9 @@ struct TickRow {
     const char *edit1, *edit2;
 };
 
-// The default run, counting timer ticks from the run start.
-TEST_F(Tick, DefaultRunFollowsTheTable) {
+// The default run, counting timer ticks from the run start: the figures the window and page
+// tests take from the core (support/DefaultRun.h), pinned here by hand.
+TEST_F(DefaultRun, FollowsTheTable) {
     const std::vector<TickRow> table = {
         {3, 0.32, 49.68, 496.8, 4.5, 4.5, "   49.680", "0.320"},
         {4, 0.64, 49.04, 490.4, 9, 4.5, "   49.040", "0.640"},
@@ -28,7 +36,14 @@ TEST_F(Tick, DefaultRunFollowsTheTable) {
         {33, 0.128, 23.296, 232.96, 130.05, 3.825, "   23.296", "0.128"},
         {86, 0.273, 0, 0, 285.620, 1.697, "    0.000", "0.273"},
     };
+    // What the window and page tests take for this run (support/DefaultRun.h), held to the
+    // figures pinned here.
+    const test::DefaultRun& d = test::defaultRun();
+    EXPECT_EQ(d.startHeight, "   50.000");
+    EXPECT_EQ(d.startVelocity, "0.000");
     run.goOrStop();
+    EXPECT_EQ(d.goHeight, "   50.000");
+    EXPECT_EQ(d.xStep, 4.5);
     std::vector<int> bounces, apexes;
     auto row = table.begin();
     int tick = 0;
@@ -51,6 +66,15 @@ TEST_F(Tick, DefaultRunFollowsTheTable) {
             EXPECT_NEAR(state.xStep, row->xStep, 0.0005) << "tick " << tick;
             EXPECT_EQ(host.edit1, row->edit1) << "tick " << tick;
             EXPECT_EQ(host.edit2, row->edit2) << "tick " << tick;
+            if (tick == 33) {
+                const FrameParams f = test::defaultRunFrame(tick);
+                for (Real FrameParams::*field :
+                     {&FrameParams::eyeX, &FrameParams::eyeY, &FrameParams::eyeZ,
+                      &FrameParams::aimX, &FrameParams::aimY, &FrameParams::aimZ,
+                      &FrameParams::ballX, &FrameParams::ballY, &FrameParams::ballZ,
+                      &FrameParams::shadowX, &FrameParams::shadowY, &FrameParams::shadowZ})
+                    EXPECT_EQ(double(f.*field), double(frame.*field)) << "the frame at tick 33";
+            }
             ++row;
         }
     }
@@ -61,6 +85,11 @@ TEST_F(Tick, DefaultRunFollowsTheTable) {
     EXPECT_EQ(host.button, "Go");
     EXPECT_EQ(host.menuItem, "F5=Go");
     EXPECT_EQ(host.frames, 87) << "the set-up's tick and every timer tick drew a frame";
+    EXPECT_EQ(d.bounceTicks, bounces);
+    EXPECT_EQ(d.restTicks, tick);
+    EXPECT_EQ(d.restHeight, host.edit1);
+    EXPECT_EQ(d.restVelocity, host.edit2);
+    EXPECT_EQ(d.restBallX, frame.ballX);
 }
 
 TEST_F(Tick, TheEndingTickDoesNotAdvanceTheBall) {

@@ -103,10 +103,10 @@ private slots:
     void readoutsExposeTheirCurrentText() {
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
         QCOMPARE(name(controls().Button1), QStringLiteral("Stop"));
-        QTRY_VERIFY(controls().Edit1->text() != QStringLiteral("   50.000"));
+        QTRY_VERIFY(controls().Edit1->text() != shown(defaultRun().goHeight));
         QAccessibleInterface* height = QAccessible::queryAccessibleInterface(controls().Edit1);
         QCOMPARE(height->text(QAccessible::Value), controls().Edit1->text());
-        QVERIFY(height->text(QAccessible::Value) != QStringLiteral("   50.000"));
+        QVERIFY(height->text(QAccessible::Value) != shown(defaultRun().goHeight));
         QCOMPARE(QAccessible::queryAccessibleInterface(controls().Edit2)->text(QAccessible::Value),
                  controls().Edit2->text());
     }

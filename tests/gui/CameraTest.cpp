@@ -136,7 +136,7 @@ private slots:
             form().Timer1Timer(nullptr);
         const double x = view().frame().ballX;
         form().rideClick(nullptr); // a change: two full ticks
-        QCOMPARE(double(view().frame().ballX), x + 2 * 4.5);
+        QCOMPARE(double(view().frame().ballX), x + 2 * defaultRun().xStep);
         QVERIFY(running());
     }
 
@@ -237,8 +237,9 @@ private slots:
         const FrameParams& f = view().frame();
         const double got[12] = {f.eyeX,  f.eyeY,  f.eyeZ,  f.aimX,    f.aimY,    f.aimZ,
                                 f.ballX, f.ballY, f.ballZ, f.shadowX, f.shadowY, f.shadowZ};
-        const double want[12] = {315.025, -310, 60,     130.05, 0,      280,
-                                 130.05,  50,   232.96, 135.05, 224.72, 1};
+        const FrameParams w = defaultRunFrame(33);
+        const double want[12] = {w.eyeX,  w.eyeY,  w.eyeZ,  w.aimX,    w.aimY,    w.aimZ,
+                                 w.ballX, w.ballY, w.ballZ, w.shadowX, w.shadowY, w.shadowZ};
         for (int i = 0; i < 12; ++i)
             QVERIFY2(
                 std::abs(got[i] - want[i]) < 1e-9,
@@ -264,6 +265,8 @@ private slots:
         QFETCH(int, camera);
         QFETCH(int, ticks);
         QFETCH(bool, shadowShown);
+        controls().ComboBox2->selectItem(10); // "50", chosen by the program: no restart
+        controls().TrackBar1->setValue(70);
         controls().RadioGroup1Items->button(camera)->click();
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
         holdTheClock();

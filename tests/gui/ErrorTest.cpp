@@ -259,8 +259,8 @@ private slots:
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
         QCOMPARE(controls().Edit2->text(), QStringLiteral("0.000"));
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
-        QVERIFY(qAbs(double(view().frame().ballX) - 285.62) < 0.001);
+        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
+        QVERIFY(qAbs(double(view().frame().ballX) - defaultRun().restBallX) < 0.001);
     }
 
     void overflowEndingARunClosesTheSound() {

@@ -5,9 +5,11 @@
 #include "core/Scene.h"
 #include "help/Unit2.h"
 #include "support/AnswerTimes.h"
+#include "support/DefaultRun.h"
 #include "support/ProcessStatus.h"
 #include "support/WindowAccess.h"
 #include "view/MainUnit.h"
+#include "widgets/DesignScale.h"
 #include "widgets/EditCombo.h"
 
 #include <QAction>
@@ -37,6 +39,11 @@
 #endif
 
 namespace vimbrel::test {
+
+/// One of the default run's texts (support/DefaultRun.h), as a control shows it.
+inline QString shown(const std::string& text) {
+    return QString::fromStdString(text);
+}
 
 /// Makes a window active, as a click would; Xvfb has no window manager to do it.
 inline bool activate(QWidget* w) {

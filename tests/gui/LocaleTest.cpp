@@ -18,15 +18,26 @@ private slots:
     VIMBREL_PROGRAM_PER_TEST
 
     void readoutsAndBoxesUseAPoint() {
-        QCOMPARE(controls().Edit1->text(), QStringLiteral("   50.000"));
-        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.000"));
+        // The figures come from the core in this process, under this locale, so each text is
+        // also held to having no comma.
+        const DefaultRun& d = defaultRun();
+        auto noComma = [] {
+            for (const QString& t : {controls().Edit1->text(), controls().Edit2->text(),
+                                     controls().ComboBox1->text(), controls().ComboBox2->text()})
+                if (t.contains(QLatin1Char(','))) return false;
+            return true;
+        };
+        QCOMPARE(controls().Edit1->text(), shown(d.startHeight));
+        QCOMPARE(controls().Edit2->text(), shown(d.startVelocity));
+        QVERIFY(noComma());
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(controls().ComboBox1->text(), QStringLiteral("1.000"));
-        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("       50"));
-        QTRY_VERIFY(controls().Edit2->text() != QStringLiteral("0.000"));
-        QCOMPARE(controls().Edit2->text().count(','), 0);
+        QCOMPARE(controls().ComboBox1->text(), shown(d.gravityBox));
+        QCOMPARE(controls().ComboBox2->text(), shown(d.heightBox));
+        QTRY_VERIFY(controls().Edit2->text() != shown(d.startVelocity));
+        QVERIFY(noComma());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
+        QCOMPARE(controls().Edit2->text(), shown(d.restVelocity));
+        QVERIFY(noComma());
     }
 
     // The written-back gravity is read again by the next Go: at 0.16 g, not 0 g.

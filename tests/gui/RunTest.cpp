@@ -80,18 +80,20 @@ private slots:
     void defaultRunBouncesToRest() {
         const long frames = view().framesDrawn();
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(controls().Edit1->text(), QStringLiteral("   50.000"));
+        QCOMPARE(controls().Edit1->text(), shown(defaultRun().goHeight));
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit1->text(), QStringLiteral("    0.000"));
-        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
+        QCOMPARE(controls().Edit1->text(), shown(defaultRun().restHeight));
+        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
         QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
         QCOMPARE(controls().Go->text(), QStringLiteral("F5=Go"));
-        QVERIFY(qAbs(double(view().frame().ballX) - 285.62) < 0.001);
-        QVERIFY(view().framesDrawn() - frames >= 87);
+        QVERIFY(qAbs(double(view().frame().ballX) - defaultRun().restBallX) < 0.001);
+        QVERIFY(view().framesDrawn() - frames >= defaultRun().restTicks + 1);
     }
 
     void pickingAGravityStartsAFreshRun() {
         EditCombo* box = controls().ComboBox1;
+        box->selectItem(0);                   // Earth, chosen by the program: no restart
+        controls().ComboBox2->selectItem(10); // "50"
         QVERIFY(activate(&form()));
         box->setFocus();
         // A user's pick from the item before; the program's own choice of that starts nothing.
@@ -115,6 +117,7 @@ private slots:
 
     void pickingAHeightStartsAFreshRun() {
         EditCombo* box = controls().ComboBox2;
+        box->selectItem(10); // "50", chosen by the program: no restart
         QVERIFY(activate(&form()));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Up); // item 9, "45"
@@ -180,7 +183,7 @@ private slots:
         QVERIFY(running());
         QCOMPARE(form().runState().delayLeft, delayLeft);
         QCOMPARE(double(form().runState().startHt), startHt);
-        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("       50"));
+        QCOMPARE(controls().ComboBox2->text(), shown(defaultRun().heightBox));
         const long frames = view().framesDrawn();
         QVERIFY(QTest::qWaitFor([&] { return view().framesDrawn() > frames; }, 500));
         const RunState& s = form().runState();

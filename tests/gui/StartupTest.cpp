@@ -1,5 +1,6 @@
 #include "GuiFixture.h"
 
+#include "core/Defaults.h"
 #include "core/RunState.h"
 #include "support/Presets.h"
 #include "widgets/Design.h"
@@ -20,15 +21,17 @@ private slots:
         QCOMPARE(f.Timer1.interval(), 1000);
         QCOMPARE(f.Button1->text(), QStringLiteral("Go"));
         QCOMPARE(f.Go->text(), QStringLiteral("F5=Go"));
-        QCOMPARE(f.Edit1->text(), QStringLiteral("   50.000"));
-        QCOMPARE(f.Edit2->text(), QStringLiteral("0.000"));
-        QCOMPARE(f.RadioGroup1Items->checkedId(), 1);
-        QCOMPARE(f.ComboBox1->itemIndex(), 0);
-        QCOMPARE(f.ComboBox1->text(), QStringLiteral("Earth ( 1 g)"));
-        QCOMPARE(f.ComboBox2->itemIndex(), 10);
-        QCOMPARE(f.ComboBox2->text(), QStringLiteral("50"));
-        QCOMPARE(f.TrackBar1->value(), 70);
-        QVERIFY(!f.SoundCheckBox->isChecked());
+        // The start values as the core hands them over; the core's tests pin them.
+        const DefaultRun& d = defaultRun();
+        QCOMPARE(f.Edit1->text(), shown(d.startHeight));
+        QCOMPARE(f.Edit2->text(), shown(d.startVelocity));
+        QCOMPARE(f.RadioGroup1Items->checkedId(), d.start.camera);
+        QCOMPARE(f.ComboBox1->itemIndex(), d.start.gravityItem);
+        QCOMPARE(f.ComboBox1->text(), shown(std::string(gravityItems.at(d.start.gravityItem))));
+        QCOMPARE(f.ComboBox2->itemIndex(), d.start.heightItem);
+        QCOMPARE(f.ComboBox2->text(), shown(std::string(heightItems.at(d.start.heightItem))));
+        QCOMPARE(f.TrackBar1->value(), d.start.bounce);
+        QCOMPARE(f.SoundCheckBox->isChecked(), d.start.sound);
         QCOMPARE(f.RadioGroup2Items->checkedId(), 0);
         QCOMPARE(f.Label7->text(), QStringLiteral("Feet"));
         QCOMPARE(f.Label10->text(), QStringLiteral("feet"));
@@ -36,8 +39,8 @@ private slots:
         const RunState& s = form().runState();
         QVERIFY(s.falling);
         QCOMPARE(double(s.vel), 0.0);
-        QCOMPARE(double(s.ht), 50.0);
-        QCOMPARE(s.camMode, 1);
+        QCOMPARE(double(s.ht), defaults::ballHeight);
+        QCOMPARE(s.camMode, d.start.camera);
         QCOMPARE(s.unitCode, std::string("E"));
         QCOMPARE(s.gravTable[gravityItemOf("Mars    (4/10 g)")], 0.6);
         QVERIFY(!help().isVisible());

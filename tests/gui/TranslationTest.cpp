@@ -277,8 +277,9 @@ private slots:
         QCOMPARE(controls().Button1->text(), inLanguage("Stop", "Stopp", "Arrêter"));
         QCOMPARE(controls().Go->text(), inLanguage("F5=Stop", "F5=Stopp", "F5=Arrêter"));
         // Numbers keep their point in every language.
-        QCOMPARE(controls().ComboBox1->text(), QStringLiteral("1.000"));
-        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("       50"));
+        QCOMPARE(controls().ComboBox1->text(), shown(defaultRun().gravityBox));
+        QCOMPARE(controls().ComboBox2->text(), shown(defaultRun().heightBox));
+        QVERIFY(!controls().ComboBox1->text().contains(QLatin1Char(',')));
         controls().RadioGroup2Items->button(1)->click();
         QCOMPARE(controls().Label11->text(),
                  inLanguage("Meters per second", "Meter/Sekunde", "Mètres/seconde"));

@@ -75,12 +75,12 @@ private slots:
         const long frames = view().framesDrawn();
         const long resident = residentKb();
         QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QTRY_VERIFY(controls().Edit1->text() != QStringLiteral("   50.000"));
+        QTRY_VERIFY(controls().Edit1->text() != shown(defaultRun().goHeight));
         QVERIFY(running());
         QVERIFY(!view().isVisible());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.273"));
-        QVERIFY(qAbs(double(view().frame().ballX) - 285.62) < 0.001);
+        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
+        QVERIFY(qAbs(double(view().frame().ballX) - defaultRun().restBallX) < 0.001);
         // Nothing is drawn to the hidden window: the driver grew by megabytes a frame.
         QCOMPARE(view().framesDrawn(), frames);
         QVERIFY2(residentKb() - resident < 20000,

@@ -112,6 +112,17 @@ private:
     }
 };
 
+/// What a run reads that a test states instead of taking the program's start values.
+struct RunInputs {
+    int gravityItem;
+    int heightItem;
+    int bounce; ///< the slider's position
+    bool sound;
+    int hold; ///< hold ticks at a run's start
+};
+/// The run most tests watch: Earth (item 0), 50 ft (item 10), slider 70, no sound, a hold of 2.
+constexpr RunInputs fiftyFeetOnEarth{0, 10, 70, false, 2};
+
 /// The program as it stands when start-up ends: the state, the view's frame and the window.
 struct StartedProgram {
     RunState state;
@@ -121,10 +132,20 @@ struct StartedProgram {
 
     StartedProgram() {
         host.cameraChosen = [this](int item) { run.setCamera(item); };
-        startUpConstants(state);
-        run.startUp();
+        startUpProgram(state, [this]() -> BallRun& { return run; });
         host.log.clear();
         host.frames = 0;
+    }
+
+    /// Sets the controls as a user picks them (which raises nothing here) and the hold.
+    void choose(const RunInputs& in) {
+        host.gravityItem = in.gravityItem;
+        host.gravityBox = gravityItems.at(in.gravityItem);
+        host.heightItem = in.heightItem;
+        host.heightBox = heightItems.at(in.heightItem);
+        host.bounce = in.bounce;
+        host.sound = in.sound;
+        state.startDelay = in.hold;
     }
 
     /// Presses Go and then delivers timer ticks as long as the run is active, up to `max`.

@@ -300,10 +300,12 @@ describe('for a screen reader and the keyboard', () => {
     assert.equal(await page.$eval('#ComboBox1List', (e) => e.hidden), false, 'the list opens');
     await press('Escape');
     assert.equal(await page.$eval('#ComboBox1List', (e) => e.hidden), true, 'and closes');
+    const height = await page.$eval('#ComboBox2', (e) => e.value.trim());
     await press('Tab', 'ArrowDown');
-    assert.notEqual(await page.$eval('#ComboBox2', (e) => e.value.trim()), '50', 'height');
+    assert.notEqual(await page.$eval('#ComboBox2', (e) => e.value.trim()), height, 'height');
+    const bounce = Number(await page.$eval('#TrackBar1', (e) => e.value));
     await press('Tab', 'ArrowRight');
-    assert.equal(await page.$eval('#TrackBar1', (e) => e.value), '71', 'bounce');
+    assert.equal(await page.$eval('#TrackBar1', (e) => e.value), String(bounce + 1), 'bounce');
     await press('Tab', ' ');
     assert.equal(await checked(page, '#SoundCheckBox input'), true, 'sound');
     await press('Tab', 'ArrowDown');

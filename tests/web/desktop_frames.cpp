@@ -1,12 +1,13 @@
 // The desktop's own frames, for the page's tests to hold the browser's against: for each
 // camera, the default run's first frame and its frame at rest, drawn by the desktop's GL
 // code (gl/SceneGl) on a bare GLX window of the view's shown size with the view's viewport,
-// written as PPM files, and the ticks of the default run's bounces.
+// written as PPM files. The run's figures are tests/default-run.json, which the build makes.
 //   desktop_frames OUTPUT_FOLDER      (needs a display: the test command's Xvfb)
 #include "support/FakeHost.h"
 
 #include "core/Scene.h"
 #include "gl/SceneGl.h"
+#include "widgets/DesignScale.h"
 
 #include <GL/gl.h>
 #include <GL/glu.h>
@@ -80,7 +81,6 @@ int main(int argc, char** argv) {
     const char* names[] = {"top", "ground", "ride"};
     for (int camera : {cameraTop, cameraGround, cameraRide}) {
         test::StartedProgram p;
-        p.host.sound = true;
         p.host.camera = camera; // as a user's click on the camera group
         p.run.setCamera(camera);
         auto draw = [&](const char* when) {
@@ -91,22 +91,9 @@ int main(int argc, char** argv) {
         };
         draw("start");
         p.run.goOrStop();
-        std::vector<int> bounces;
-        int ticks = 0;
-        while (p.host.enabled && ticks < 10000) {
-            const int played = p.host.plays;
+        for (int ticks = 0; p.host.enabled && ticks < 10000; ++ticks)
             p.run.tick();
-            if (p.host.plays > played) bounces.push_back(ticks + 1);
-            ++ticks;
-        }
         draw("rest");
-        if (camera == cameraGround) {
-            json << "  \"bounceTicks\": [";
-            for (std::size_t i = 0; i < bounces.size(); ++i)
-                json << (i ? ", " : "") << bounces[i];
-            json << "],\n  \"restTicks\": " << ticks << ",\n  \"restReadouts\": [\"" << p.host.edit1
-                 << "\", \"" << p.host.edit2 << "\"],\n";
-        }
     }
     json << "  \"cameras\": [\"top\", \"ground\", \"ride\"]\n}\n";
     gluDeleteQuadric(quadric);

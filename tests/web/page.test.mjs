@@ -2,8 +2,8 @@
 // would drive it: a run to rest, the ball where the desktop draws it, the bounce sound, the
 // keys, the error box, its languages, and both forms of the page (one file opened from
 // file://, the folder from a web server).
-//   VIMBREL_WEB=build/web VIMBREL_REFERENCE=<desktop_frames' folder> [VIMBREL_BROWSER=firefox] \
-//       node --test tests/web
+//   VIMBREL_WEB=build/web VIMBREL_REFERENCE=<desktop_frames' folder, with the build's
+//       tests/default-run.json> [VIMBREL_BROWSER=firefox] node --test tests/web
 import { after, before, describe, test } from 'node:test';
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
@@ -15,6 +15,8 @@ import { launch, browserName, gravitySteps } from './browsers.mjs';
 const web = path.resolve(process.env.VIMBREL_WEB ?? 'build/web');
 const referenceFolder = path.resolve(process.env.VIMBREL_REFERENCE ?? path.join(web, 'reference'));
 const reference = JSON.parse(readFileSync(path.join(referenceFolder, 'reference.json'), 'utf8'));
+// The default run's figures, which the build makes from the core (tests/default-run.json).
+const defaultRun = JSON.parse(readFileSync(path.join(referenceFolder, 'default-run.json'), 'utf8'));
 const pageUrl = pathToFileURL(path.join(web, 'vimbrel.html')).href;
 const bound = 20000; // [ms] the longest any wait here may take; a run to rest takes about 1 s
 
@@ -118,22 +120,21 @@ function differingPixels(a, b) {
 describe('a run', () => {
   test('starts as the desktop does, runs at 10 ms and comes to rest with its end readouts', async (t) => {
     const page = await open();
-    assert.equal(await value(page, 'Edit1'), '   50.000');
-    assert.equal(await value(page, 'Edit2'), '0.000');
+    assert.equal(await value(page, 'Edit1'), defaultRun.startReadouts[0]);
+    assert.equal(await value(page, 'Edit2'), defaultRun.startReadouts[1]);
     assert.equal(await textOf(page, 'Button1'), 'Go');
     assert.equal(await textOf(page, 'Go'), 'F5=Go');
-    assert.equal(await page.$eval('#ComboBox1', (e) => e.value), 'Earth ( 1 g)');
-    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '50');
-    assert.equal(await value(page, 'TrackBar1'), '70');
+    assert.equal(await page.$eval('#ComboBox1', (e) => e.value), defaultRun.items[0]);
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), defaultRun.items[1]);
+    assert.equal(await value(page, 'TrackBar1'), String(defaultRun.bounce));
     await page.click('#Button1');
     assert.equal(await textOf(page, 'Button1'), 'Stop');
     assert.equal(await textOf(page, 'Go'), 'F5=Stop');
     assert.equal(await page.evaluate(() => window.vimbrel.timerInterval), 10);
     await waitForRest(page);
-    assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], reference.restReadouts);
-    assert.deepEqual(reference.restReadouts, ['    0.000', '0.273']);
+    assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], defaultRun.restReadouts);
     const ticks = await page.evaluate(() => window.vimbrel.ticks);
-    assert.equal(ticks, reference.restTicks, 'one fixed step a tick, as on the desktop');
+    assert.equal(ticks, defaultRun.restTicks, 'one fixed step a tick, as on the desktop');
     assert.equal(await textOf(page, 'Go'), 'F5=Go');
     t.diagnostic(`pace: ${(await page.evaluate(() => window.vimbrel.pace)).toFixed(1)} ticks a second over the run`);
     t.diagnostic(`frame: ${(await page.evaluate(() => window.vimbrel.frameTime(200))).toFixed(3)} ms (median of 200, drawn and finished)`);
@@ -144,7 +145,8 @@ describe('a run', () => {
   test('Stop keeps the height and zeroes the speed', async () => {
     const page = await open();
     await page.click('#Button1');
-    await page.waitForFunction(() => document.getElementById('Edit1').value !== '   50.000', { timeout: bound });
+    await page.waitForFunction((start) => document.getElementById('Edit1').value !== start, { timeout: bound },
+      defaultRun.goHeight);
     await page.click('#Button1');
     assert.equal(await textOf(page, 'Button1'), 'Go');
     assert.equal(await page.evaluate(() => window.vimbrel.timerEnabled), false);
@@ -161,7 +163,7 @@ describe('the settings', () => {
       await page.keyboard.press('ArrowDown');
     assert.equal(await textOf(page, 'Button1'), 'Stop');
     assert.equal(await page.$eval('#ComboBox1', (e) => e.value), '0.160');
-    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), '       50');
+    assert.equal(await page.$eval('#ComboBox2', (e) => e.value), defaultRun.boxTexts[1]);
     await page.close();
   });
 
@@ -181,7 +183,7 @@ describe('the settings', () => {
     await page.click('input[name=RadioGroup2][value="1"]');
     assert.deepEqual(await Promise.all(['Label7', 'Label10', 'Label11'].map((id) => textOf(page, id))),
       ['Meters', 'Meters', 'Meters per second']);
-    assert.equal(await value(page, 'Edit1'), '   50.000', 'no readout is rewritten at once');
+    assert.equal(await value(page, 'Edit1'), defaultRun.startReadouts[0], 'no readout is rewritten at once');
     await page.keyboard.press('F6'); // a camera change ticks
     assert.equal(await value(page, 'Edit1'), '   16.556');
     await page.click('input[name=RadioGroup2][value="0"]');
@@ -236,7 +238,7 @@ describe('the bounce sound', () => {
   test('plays our bounce.wav at each bounce of a run with Sound', async () => {
     const page = await open();
     const plays = await soundRun(page);
-    assert.deepEqual(plays.map((p) => p.ofRun), reference.bounceTicks, 'timer ticks from Go');
+    assert.deepEqual(plays.map((p) => p.ofRun), defaultRun.bounceTicks, 'timer ticks from Go');
     const started = await page.evaluate(() => window.started);
     // A play still under way goes on, as on the desktop; every bounce after it has ended
     // starts the sound again, on a running device.
@@ -245,7 +247,7 @@ describe('the bounce sound', () => {
     // The sound lasts 0.15 s: the bounce 25 ticks after the first starts it again, and no two
     // starts are nearer than 10 ticks (0.1 s at the timer's pace), whatever the browser's delays.
     assert.deepEqual(plays.filter((p) => p.started).map((p) => p.ofRun).slice(0, 2),
-      reference.bounceTicks.slice(0, 2));
+      defaultRun.bounceTicks.slice(0, 2));
     const startedAt = plays.filter((p) => p.started).map((p) => p.ofRun);
     for (let i = 1; i < startedAt.length; ++i)
       assert.ok(startedAt[i] - startedAt[i - 1] >= 10, `starts at ticks ${startedAt}`);
@@ -578,7 +580,7 @@ describe('the page away and back', () => {
     assert.equal(await page.evaluate(() => window.vimbrel.ticks), held);
     await page.bringToFront();
     await waitForRest(page);
-    assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], reference.restReadouts);
+    assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], defaultRun.restReadouts);
     await other.close();
     await page.close();
   });
@@ -599,9 +601,9 @@ describe('for a screen reader', () => {
       ['menuitem', 'F5=Go'], ['menuitem', 'F1=Help'], ['menuitem', 'Exit'],
       ['image', 'The ball, its shadow, the lane and the height marks']])
       assert.ok(named(role, name), `${role} "${name}"`);
-    assert.equal(named('textbox', 'Height')?.value, '   50.000');
-    assert.equal(named('textbox', 'Velocity')?.value, '0.000');
-    assert.equal(named('combobox', 'Gravity').value, 'Earth ( 1 g)');
+    assert.equal(named('textbox', 'Height')?.value, defaultRun.startReadouts[0]);
+    assert.equal(named('textbox', 'Velocity')?.value, defaultRun.startReadouts[1]);
+    assert.equal(named('combobox', 'Gravity').value, defaultRun.items[0]);
     assert.ok(nodes.find((n) => n.role === 'radiogroup' && n.name === 'Camera position'));
     assert.ok(nodes.find((n) => n.role === 'radiogroup' && n.name === 'Unit of measure'));
     assert.equal(await page.$eval('#Announcer', (e) => e.getAttribute('aria-live')), 'polite');
@@ -611,7 +613,7 @@ describe('for a screen reader', () => {
     await page.waitForFunction(() => document.getElementById('Announcer').textContent.startsWith('Stopped'),
       { timeout: bound });
     assert.equal(await textOf(page, 'Announcer'),
-      'Stopped. Height 0.000 feet, velocity 0.273 feet per second.');
+      `Stopped. Height ${defaultRun.restReadouts[0].trim()} feet, velocity ${defaultRun.restReadouts[1].trim()} feet per second.`);
     await page.close();
   });
 });
@@ -636,11 +638,11 @@ describe('the folder for a web server', () => {
     await new Promise((ready) => server.listen(0, '127.0.0.1', ready));
     try {
       const page = await open(`http://127.0.0.1:${server.address().port}/`);
-      assert.equal(await value(page, 'Edit1'), '   50.000');
+      assert.equal(await value(page, 'Edit1'), defaultRun.startReadouts[0]);
       await page.waitForFunction(() => window.vimbrel.soundReady, { timeout: bound });
       await page.click('#Button1');
       await waitForRest(page);
-      assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], reference.restReadouts);
+      assert.deepEqual([await value(page, 'Edit1'), await value(page, 'Edit2')], defaultRun.restReadouts);
       await page.close();
     } finally {
       server.close();
