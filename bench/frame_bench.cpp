@@ -8,9 +8,9 @@
 #include "support/StallMeter.h"
 #include "support/WindowAccess.h"
 
+#include "control/ControlWindow.h"
 #include "control/Program.h"
-#include "control/Unit1.h"
-#include "view/MainUnit.h"
+#include "view/ViewWindow.h"
 #include "widgets/EditCombo.h"
 
 #include <QApplication>
@@ -64,8 +64,8 @@ void startAndWait() {
 
 /// A zero-gravity run lasts until stopped, as a user would start it: typing 0 g.
 void startEndlessRun() {
-    controls().ComboBox1->setText(QStringLiteral("0"));
-    emit controls().ComboBox1->lineEdit()->textEdited(QStringLiteral("0"));
+    controls().gravityBox->setText(QStringLiteral("0"));
+    emit controls().gravityBox->lineEdit()->textEdited(QStringLiteral("0"));
 }
 
 constexpr int framesPerRound = 100;
@@ -163,7 +163,7 @@ double median(std::vector<double> v) {
     return bench::quantile(v, 0.5);
 }
 
-/// The view's remoteFrame against the bare program, in alternate rounds of the same frames:
+/// The view's showFrame against the bare program, in alternate rounds of the same frames:
 /// the load of a shared machine changes over seconds, so only the ratio within a round, where
 /// both met the same load, tells the two apart. Calibrating, a second bare program takes the
 /// view's place: how far the measure itself moves a ratio that must be 1.
@@ -191,7 +191,7 @@ int frames(int rounds, bool calibrate) {
     const std::vector<FrameParams> sequence = bench::frameSequence(rounds * framesPerRound);
     for (int warm = 0; warm < 50; ++warm) {
         view().frame() = sequence[warm];
-        view().remoteFrame();
+        view().showFrame();
     }
     std::vector<double> viewTimes, bareTimes, ratios, viewRound, bareRound;
     viewTimes.reserve(sequence.size());
@@ -215,7 +215,7 @@ int frames(int rounds, bool calibrate) {
             const auto t0 = Clock::now();
             counting = true;
             view().frame() = f; // as the control side writes it in place
-            view().remoteFrame();
+            view().showFrame();
             counting = false;
             viewRound.push_back(ms(Clock::now() - t0));
             news += newCount;
@@ -288,7 +288,7 @@ int pace(int seconds) {
         }
     } stamp;
     stamp.ticks.reserve(seconds * 200);
-    controls().Timer1.watchEvents(&stamp);
+    controls().tickTimer.watchEvents(&stamp);
     std::vector<Clock::time_point>& ticks = stamp.ticks;
     startEndlessRun();
     runLoop(seconds * 1000);
@@ -328,15 +328,15 @@ int memory(int seconds) {
 /// sound; the longest stall of the event loop in each pair. Needs a sound server.
 int stalls(int pairs) {
     startAndWait();
-    controls().SoundCheckBox->setChecked(true);
+    controls().soundBox->setChecked(true);
     test::StallMeter meter;
     std::vector<double> longest;
     const auto t0 = Clock::now();
     for (int i = 0; i < pairs; ++i) {
         meter.restart();
-        controls().Button1->click(); // Go
-        runLoop(300);                // the first bounce comes about 200 ms after Go
-        controls().Button1->click(); // Stop
+        controls().goButton->click(); // Go
+        runLoop(300);                 // the first bounce comes about 200 ms after Go
+        controls().goButton->click(); // Stop
         runLoop(50);
         longest.push_back(meter.longestMs());
     }

@@ -1,7 +1,7 @@
 #include "control/Program.h"
 
-#include "control/Unit1.h"
-#include "help/Unit2.h"
+#include "control/ControlWindow.h"
+#include "help/HelpWindow.h"
 #include "i18n/Translations.h"
 #include "widgets/Icon.h"
 
@@ -62,24 +62,24 @@ Program::Program() {
     displayLostLine = translated({"vimbrel::Startup", displayLostMessage}).toLocal8Bit();
     programAlive = true;
     beforeProgram = qInstallMessageHandler(sayWhenWaylandBreaks);
-    Form1 = std::make_unique<TForm1>();
-    Form2 = std::make_unique<TForm2>();
-    Form1->setHelpWindow(Form2.get());
-    Form1->show();
+    control = std::make_unique<ControlWindow>();
+    help = std::make_unique<HelpWindow>();
+    control->setHelpWindow(help.get());
+    control->show();
 }
 
 Program::~Program() {
     for (QWidget* w : QApplication::topLevelWidgets())
         w->hide();
-    Form1->setHelpWindow(nullptr);
-    Form2.reset();
-    Form1.reset(); // with it the view and the sound player
+    control->setHelpWindow(nullptr);
+    help.reset();
+    control.reset(); // with it the view and the sound player
     programAlive = false;
     qInstallMessageHandler(beforeProgram);
 }
 
-TFForm& Program::viewWindow() const {
-    return *Form1->viewWindow();
+ViewWindow& Program::viewWindow() const {
+    return *control->viewWindow();
 }
 
 namespace {

@@ -5,9 +5,9 @@
 
 namespace vimbrel {
 
-class TForm1;
-class TForm2;
-class TFForm;
+class ControlWindow;
+class HelpWindow;
+class ViewWindow;
 
 /// The program's windows from start-up to shutdown. The constructor is start-up after the
 /// toolkit: the title, the control window (which makes the view), the hidden help window,
@@ -26,13 +26,13 @@ public:
     Program(const Program&) = delete;
     Program& operator=(const Program&) = delete;
 
-    TForm1& controlWindow() const { return *Form1; }
-    TFForm& viewWindow() const;
-    TForm2& helpWindow() const { return *Form2; }
+    ControlWindow& controlWindow() const { return *control; }
+    ViewWindow& viewWindow() const;
+    HelpWindow& helpWindow() const { return *help; }
 
 private:
-    std::unique_ptr<TForm1> Form1; ///< the main window; it owns the view, FForm
-    std::unique_ptr<TForm2> Form2; ///< handed to the control window, which shows it
+    std::unique_ptr<ControlWindow> control; ///< the main window; it owns the view
+    std::unique_ptr<HelpWindow> help;       ///< handed to the control window, which shows it
 };
 
 /// The line said when the process is ended while a Program exists.

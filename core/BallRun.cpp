@@ -137,7 +137,7 @@ void BallRun::tick() {
         }
         writeReadouts();
         placeCamera(state, frame);
-        view.remoteFrame();
+        view.showFrame();
     } catch (const FloatOverflow&) {
         // Left running, the next tick would overflow again, every 10 ms: end the run first,
         // as a run that comes to rest ends, and drop its speed as a Stop does, or the next

@@ -62,11 +62,11 @@ public:
 };
 
 /// The view as the run sees it: it holds the frame parameters, which the run writes in place,
-/// and draws and presents them in remoteFrame before returning.
+/// and draws and presents them in showFrame before returning.
 class FrameView {
 public:
     virtual FrameParams& frame() = 0;
-    virtual void remoteFrame() = 0;
+    virtual void showFrame() = 0;
 
 protected:
     ~FrameView() = default;

@@ -23,23 +23,23 @@ struct NumberedPreset {
 /// control window's context, where the page's translations look too.
 inline constexpr auto namedPresets = std::to_array<NamedPreset>({
     //: Gravity list item; the box shows 80 px of it
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "Earth ( 1 g)"), 1, "Earth"},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "Earth ( 1 g)"), 1, "Earth"},
     //: Gravity list item; the box shows 80 px of it
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "Moon  (1/6 g )"), 0.16, "Moon"},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "Moon  (1/6 g )"), 0.16, "Moon"},
     //: Gravity list item; the box shows 80 px of it
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "Mars    (4/10 g)"), 0.6, "Mars"},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "Mars    (4/10 g)"), 0.6, "Mars"},
     //: Gravity list item; the box shows 80 px of it
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "Jupiter  (4 g)"), 4, "Jupiter"},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "Jupiter  (4 g)"), 4, "Jupiter"},
     //: Gravity list item; the box shows 80 px of it
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "The Sun  (100 g)"), 100, "Sun"},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "The Sun  (100 g)"), 100, "Sun"},
     //: Gravity list item; the box shows 80 px of it (the English one is cut)
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "Asteroid  (1/100 g)"), 0.01, "asteroid"},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "Asteroid  (1/100 g)"), 0.01, "asteroid"},
     //: Gravity list item (g: Earth's gravity); the box shows 80 px of it
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "200 g"), 200, {}},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "200 g"), 200, {}},
     //: Gravity list item; the box shows 80 px of it
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "500 g"), 500, {}},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "500 g"), 500, {}},
     //: Gravity list item; the box shows 80 px of it
-    {QT_TRANSLATE_NOOP("vimbrel::TForm1", "1000 g"), 1000, {}},
+    {QT_TRANSLATE_NOOP("vimbrel::ControlWindow", "1000 g"), 1000, {}},
 });
 
 /// The numbered presets, after the named ones.

@@ -5,7 +5,7 @@ namespace vimbrel {
 
 /// The twelve reals of one frame, in scene units (tenths of a foot), in this order.
 /// The view holds the one instance; the control side writes it in place and then calls the
-/// view's `remoteFrame`, which draws from it. Z is up; the ball travels along +X on the line
+/// view's `showFrame`, which draws from it. Z is up; the ball travels along +X on the line
 /// Y = 50.
 struct FrameParams {
     Real eyeX, eyeY, eyeZ;          ///< camera position

@@ -162,7 +162,7 @@
     </message>
 </context>
 <context>
-    <name>vimbrel::TCGForm</name>
+    <name>vimbrel::GlSurface</name>
     <message>
         <source>The Graphics window got no OpenGL from this computer, so it cannot show the ball. The rest of the program works</source>
         <extracomment>Error box text (the box adds a period; &quot;Graphics&quot; is the view window&apos;s title)</extracomment>
@@ -170,7 +170,7 @@
     </message>
 </context>
 <context>
-    <name>vimbrel::TFForm</name>
+    <name>vimbrel::ViewWindow</name>
     <message>
         <source>Graphics</source>
         <extracomment>The 3D view window&apos;s title</extracomment>
@@ -178,7 +178,7 @@
     </message>
 </context>
 <context>
-    <name>vimbrel::TForm1</name>
+    <name>vimbrel::ControlWindow</name>
     <message>
         <source>Feet</source>
         <extracomment>Height unit beside the height box; 106 px</extracomment>
@@ -401,7 +401,7 @@
     </message>
 </context>
 <context>
-    <name>vimbrel::TForm2</name>
+    <name>vimbrel::HelpWindow</name>
     <message>
         <source>How to bounce the ball</source>
         <extracomment>Help page, a heading; 760 px</extracomment>

@@ -129,7 +129,7 @@ public:
     }
 
     FrameParams& frame() override { return params; }
-    void remoteFrame() override;
+    void showFrame() override;
 
     FrameParams params;
 };
@@ -140,7 +140,7 @@ FrameParams& frame = host.params;
 BallRun run(state, host, host);
 std::array<double, 12> frameValues;
 
-void PageHost::remoteFrame() {
+void PageHost::showFrame() {
     const FrameParams& f = params;
     frameValues = {f.eyeX,  f.eyeY,  f.eyeZ,  f.aimX,    f.aimY,    f.aimZ,
                    f.ballX, f.ballY, f.ballZ, f.shadowX, f.shadowY, f.shadowZ};

@@ -6,7 +6,7 @@ import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
 
 // The scopes whose texts the page shows.
-const scopes = new Set(['vimbrel::TFForm', 'vimbrel::TForm1', 'vimbrel::TForm2',
+const scopes = new Set(['vimbrel::ViewWindow', 'vimbrel::ControlWindow', 'vimbrel::HelpWindow',
   'vimbrel::Run', 'vimbrel::ErrorBox']);
 const entities = { quot: '"', apos: "'", lt: '<', gt: '>', amp: '&' };
 const unescape = (s) => s.replace(/&(quot|apos|lt|gt|amp|#(\d+)|#x([0-9a-f]+));/gi,

@@ -26,7 +26,7 @@
   const texts = translations[language] ?? {};
   /// `text` of the program's window `scope` (as the desktop names it) in the page's language.
   const tr = (scope, text) => texts[scope]?.[text] ?? text;
-  const tr1 = (text) => tr('vimbrel::TForm1', text);
+  const tr1 = (text) => tr('vimbrel::ControlWindow', text);
 
   // Finger-sized targets, the picture unchanged: each radio button's label reaches halfway to
   // its neighbours', and the first and last on outwards to the usual least of 24 CSS px.
@@ -503,7 +503,7 @@
     const speak = () => {
       document.documentElement.lang = language;
       if (language === 'en') return;
-      const windows = { FForm: 'vimbrel::TFForm', Form1: 'vimbrel::TForm1', Form2: 'vimbrel::TForm2' };
+      const windows = { FForm: 'vimbrel::ViewWindow', Form1: 'vimbrel::ControlWindow', Form2: 'vimbrel::HelpWindow' };
       for (const [id, scope] of Object.entries(windows)) {
         const table = texts[scope] ?? {};
         const bare = new Map(Object.entries(table).map(([k, v]) => [k.trim(), v.trim()]));

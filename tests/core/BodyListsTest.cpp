@@ -94,7 +94,7 @@ std::string xmlText(std::string s) {
 
 // What the translation of the control window calls each body: the first word of its item.
 std::vector<std::string> translatedBodies(const std::string& ts) {
-    const std::size_t context = ts.find("<name>vimbrel::TForm1</name>");
+    const std::size_t context = ts.find("<name>vimbrel::ControlWindow</name>");
     if (context == std::string::npos) throw std::runtime_error("no control window context");
     const std::size_t end = ts.find("</context>", context);
     std::vector<std::string> out;

@@ -85,52 +85,54 @@ private slots:
     }
 
     void namesComeFromTheLabels() {
-        QCOMPARE(name(controls().Edit1), QStringLiteral("Height"));
-        QCOMPARE(name(controls().Edit2), QStringLiteral("Velocity"));
+        QCOMPARE(name(controls().heightReadout), QStringLiteral("Height"));
+        QCOMPARE(name(controls().velocityReadout), QStringLiteral("Velocity"));
         // On Linux an editable combo box reads out its text as its name, and its label
         // through the "labelled by" relation.
-        QCOMPARE(controls().ComboBox1->accessibleName(), QStringLiteral("Gravity"));
-        QCOMPARE(controls().ComboBox2->accessibleName(), QStringLiteral("Height"));
-        QCOMPARE(labelOf(controls().ComboBox1), QStringLiteral("Gravity"));
-        QCOMPARE(labelOf(controls().ComboBox2), QStringLiteral("Height"));
-        QCOMPARE(labelOf(controls().Edit1), QStringLiteral("Height"));
-        QCOMPARE(name(controls().TrackBar1), QStringLiteral("Bounce"));
-        QCOMPARE(name(controls().RadioGroup1), QStringLiteral("Camera position"));
-        QCOMPARE(name(controls().RadioGroup2), QStringLiteral("Unit of measure"));
-        QCOMPARE(name(helpControls().Button1), QStringLiteral("Hide help screen"));
+        QCOMPARE(controls().gravityBox->accessibleName(), QStringLiteral("Gravity"));
+        QCOMPARE(controls().heightBox->accessibleName(), QStringLiteral("Height"));
+        QCOMPARE(labelOf(controls().gravityBox), QStringLiteral("Gravity"));
+        QCOMPARE(labelOf(controls().heightBox), QStringLiteral("Height"));
+        QCOMPARE(labelOf(controls().heightReadout), QStringLiteral("Height"));
+        QCOMPARE(name(controls().bounceSlider), QStringLiteral("Bounce"));
+        QCOMPARE(name(controls().cameraGroup), QStringLiteral("Camera position"));
+        QCOMPARE(name(controls().unitGroup), QStringLiteral("Unit of measure"));
+        QCOMPARE(name(helpControls().closeButton), QStringLiteral("Hide help screen"));
     }
 
     void readoutsExposeTheirCurrentText() {
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(name(controls().Button1), QStringLiteral("Stop"));
-        QTRY_VERIFY(controls().Edit1->text() != shown(defaultRun().goHeight));
-        QAccessibleInterface* height = QAccessible::queryAccessibleInterface(controls().Edit1);
-        QCOMPARE(height->text(QAccessible::Value), controls().Edit1->text());
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QCOMPARE(name(controls().goButton), QStringLiteral("Stop"));
+        QTRY_VERIFY(controls().heightReadout->text() != shown(defaultRun().goHeight));
+        QAccessibleInterface* height =
+            QAccessible::queryAccessibleInterface(controls().heightReadout);
+        QCOMPARE(height->text(QAccessible::Value), controls().heightReadout->text());
         QVERIFY(height->text(QAccessible::Value) != shown(defaultRun().goHeight));
-        QCOMPARE(QAccessible::queryAccessibleInterface(controls().Edit2)->text(QAccessible::Value),
-                 controls().Edit2->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(controls().velocityReadout)
+                     ->text(QAccessible::Value),
+                 controls().velocityReadout->text());
     }
 
     // Before any key: Go has the focus as the window opens, the help's button as F1 opens it.
     void focusRingShowsWithoutATab() {
         QVERIFY(activate(&form()));
-        QVERIFY(ringShows(controls().Button1));
-        QTest::keyClick(controls().Button1, Qt::Key_F1);
+        QVERIFY(ringShows(controls().goButton));
+        QTest::keyClick(controls().goButton, Qt::Key_F1);
         QTRY_VERIFY(help().isActiveWindow());
-        QVERIFY(ringShows(helpControls().Button1));
+        QVERIFY(ringShows(helpControls().closeButton));
     }
 
     // The page a screen reader reads from its top is the Tab after the help's button.
     void helpPageIsATabStopWithItsRing() {
         QVERIFY(activate(&form()));
-        QTest::keyClick(controls().Button1, Qt::Key_F1);
+        QTest::keyClick(controls().goButton, Qt::Key_F1);
         QTRY_VERIFY(help().isActiveWindow());
-        QTRY_VERIFY(helpControls().Button1->hasFocus());
-        QTest::keyClick(helpControls().Button1, Qt::Key_Tab);
+        QTRY_VERIFY(helpControls().closeButton->hasFocus());
+        QTest::keyClick(helpControls().closeButton, Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Panel2"));
-        QVERIFY(ringShows(helpControls().Panel2)); // which takes the focus away
-        helpControls().Panel2->setFocus(Qt::TabFocusReason);
-        QTest::keyClick(helpControls().Panel2, Qt::Key_Tab);
+        QVERIFY(ringShows(helpControls().instructions)); // which takes the focus away
+        helpControls().instructions->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(helpControls().instructions, Qt::Key_Tab);
         QTRY_COMPARE(QApplication::focusWidget()->objectName(), QStringLiteral("Button1"));
     }
 
@@ -159,13 +161,13 @@ private slots:
         QFETCH(QColor, highlight);
         QFETCH(QColor, text);
         const QMap<QString, QWidget*> stops = {
-            {QStringLiteral("TrackBar1"), controls().TrackBar1},
-            {QStringLiteral("Button1"), controls().Button1},
-            {QStringLiteral("Ground"), controls().RadioGroup1Items->checkedButton()},
-            {QStringLiteral("English (feet)"), controls().RadioGroup2Items->checkedButton()},
-            {QStringLiteral("Sound"), controls().SoundCheckBox},
-            {QStringLiteral("Gravity"), controls().ComboBox1},
-            {QStringLiteral("Height"), controls().ComboBox2},
+            {QStringLiteral("TrackBar1"), controls().bounceSlider},
+            {QStringLiteral("Button1"), controls().goButton},
+            {QStringLiteral("Ground"), controls().cameraItems->checkedButton()},
+            {QStringLiteral("English (feet)"), controls().unitItems->checkedButton()},
+            {QStringLiteral("Sound"), controls().soundBox},
+            {QStringLiteral("Gravity"), controls().gravityBox},
+            {QStringLiteral("Height"), controls().heightBox},
         };
         QWidget* w = stops.value(control);
         PaletteGuard restore(w);
@@ -187,20 +189,20 @@ private slots:
 
     void tabOrderIsTheDesignedOne() {
         QVERIFY(activate(&form()));
-        controls().Button1->setFocus();
+        controls().goButton->setFocus();
         QList<QWidget*> visited{QApplication::focusWidget()};
         for (int i = 0; i < 7; ++i) {
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             visited.append(QApplication::focusWidget());
         }
-        const QList<QWidget*> expected = {controls().Button1,
-                                          controls().RadioGroup1Items->checkedButton(),
-                                          controls().ComboBox1,
-                                          controls().ComboBox2,
-                                          controls().TrackBar1,
-                                          controls().SoundCheckBox,
-                                          controls().RadioGroup2Items->checkedButton(),
-                                          controls().Button1};
+        const QList<QWidget*> expected = {controls().goButton,
+                                          controls().cameraItems->checkedButton(),
+                                          controls().gravityBox,
+                                          controls().heightBox,
+                                          controls().bounceSlider,
+                                          controls().soundBox,
+                                          controls().unitItems->checkedButton(),
+                                          controls().goButton};
         for (int i = 0; i < expected.size(); ++i) {
             QWidget* got = visited[i];
             while (got && got != expected[i] && !got->isWindow())
@@ -208,8 +210,8 @@ private slots:
             QVERIFY2(got == expected[i],
                      qPrintable(QString("stop %1: %2").arg(i).arg(visited[i]->objectName())));
         }
-        QVERIFY(!visited.contains(controls().Edit1));
-        QVERIFY(!visited.contains(controls().Edit2));
+        QVERIFY(!visited.contains(controls().heightReadout));
+        QVERIFY(!visited.contains(controls().velocityReadout));
     }
 };
 

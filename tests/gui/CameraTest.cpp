@@ -101,7 +101,7 @@ QPointF designProjection(const FrameParams& f, double x, double y, double z, int
 
 /// Keeps the run active while no timer tick arrives, so a test delivers the ticks itself.
 void holdTheClock() {
-    controls().Timer1.setInterval(24 * 3600 * 1000);
+    controls().tickTimer.setInterval(24 * 3600 * 1000);
 }
 
 class CameraTest : public QObject {
@@ -111,14 +111,14 @@ private slots:
 
     void groupClickRunsOneTick() {
         const long frames = view().framesDrawn();
-        controls().RadioGroup1Items->button(0)->click();
+        controls().cameraItems->button(0)->click();
         QCOMPARE(form().runState().camMode, 0);
         QCOMPARE(view().framesDrawn(), frames + 1);
         QCOMPARE(double(view().frame().eyeX), -75.0);
     }
 
     void menuCameraRunsTwoTicksOnAChangeAndOneOtherwise() {
-        form().TopClick(nullptr);
+        form().topChosen(nullptr);
         QVERIFY(activate(&form()));
         long frames = view().framesDrawn();
         QTest::keyClick(&form(), Qt::Key_F7); // Top selected: the change ticks, then the menu
@@ -130,12 +130,12 @@ private slots:
     }
 
     void cameraChangeDuringARunAdvancesTheBall() {
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         holdTheClock();
         for (int i = 0; i < 5; ++i)
-            form().Timer1Timer(nullptr);
+            form().timerTicked(nullptr);
         const double x = view().frame().ballX;
-        form().rideClick(nullptr); // a change: two full ticks
+        form().rideChosen(nullptr); // a change: two full ticks
         QCOMPARE(double(view().frame().ballX), x + 2 * defaultRun().xStep);
         QVERIFY(running());
     }
@@ -152,12 +152,12 @@ private slots:
     void ballShowsWhereEachCameraPutsIt() {
         QFETCH(int, camera);
         QFETCH(int, ticks);
-        controls().RadioGroup1Items->button(camera)->click();
+        controls().cameraItems->button(camera)->click();
         if (ticks) {
-            QTest::mouseClick(controls().Button1, Qt::LeftButton);
+            QTest::mouseClick(controls().goButton, Qt::LeftButton);
             holdTheClock();
             for (int i = 0; i < ticks; ++i)
-                form().Timer1Timer(nullptr);
+                form().timerTicked(nullptr);
         }
         const QColor c = colourAtBall();
         QVERIFY2(isBallColour(c), qPrintable(c.name()));
@@ -177,12 +177,12 @@ private slots:
     void ballOnScreenIsWhereTheDesignPutsIt() {
         QFETCH(int, camera);
         QFETCH(bool, atRest);
-        controls().RadioGroup1Items->button(camera)->click();
+        controls().cameraItems->button(camera)->click();
         if (atRest) {
-            QTest::mouseClick(controls().Button1, Qt::LeftButton);
+            QTest::mouseClick(controls().goButton, Qt::LeftButton);
             holdTheClock();
             for (int i = 0; i < 5000 && running(); ++i)
-                form().Timer1Timer(nullptr);
+                form().timerTicked(nullptr);
             QVERIFY(!running());
         }
         const FrameParams& f = view().frame();
@@ -230,10 +230,10 @@ private slots:
 
     // The view keeps the twelve reals the control side hands it, each in its place.
     void viewStoresEveryFieldOfTheFrame() {
-        QTest::mouseClick(controls().Button1, Qt::LeftButton); // the Ground camera, as at start-up
+        QTest::mouseClick(controls().goButton, Qt::LeftButton); // the Ground camera, as at start-up
         holdTheClock();
         for (int i = 0; i < 33; ++i)
-            form().Timer1Timer(nullptr);
+            form().timerTicked(nullptr);
         const FrameParams& f = view().frame();
         const double got[12] = {f.eyeX,  f.eyeY,  f.eyeZ,  f.aimX,    f.aimY,    f.aimZ,
                                 f.ballX, f.ballY, f.ballZ, f.shadowX, f.shadowY, f.shadowZ};
@@ -265,13 +265,13 @@ private slots:
         QFETCH(int, camera);
         QFETCH(int, ticks);
         QFETCH(bool, shadowShown);
-        controls().ComboBox2->selectItem(10); // "50", chosen by the program: no restart
-        controls().TrackBar1->setValue(70);
-        controls().RadioGroup1Items->button(camera)->click();
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().heightBox->selectItem(10); // "50", chosen by the program: no restart
+        controls().bounceSlider->setValue(70);
+        controls().cameraItems->button(camera)->click();
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         holdTheClock();
         for (int i = 0; i < ticks; ++i)
-            form().Timer1Timer(nullptr);
+            form().timerTicked(nullptr);
         const QImage image = view().grabFrame();
         const FrameParams& f = view().frame();
         const Box ball = projectedBall(f), shadow = projectedShadow(f);

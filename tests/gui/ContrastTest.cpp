@@ -126,7 +126,7 @@ private slots:
     // The slider's end marks are what a user needs to see of it (no text says where Thud and
     // Bouncy lie): at least 3 to 1 against the panel, WCAG's rule for what is not text.
     void sliderMarksSeen() {
-        QSlider* slider = controls().TrackBar1;
+        QSlider* slider = controls().bounceSlider;
         const QImage rendered = slider->grab().toImage();
         const qreal ratio = rendered.devicePixelRatio();
         const int w = rendered.width(), h = rendered.height();

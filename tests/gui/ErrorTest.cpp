@@ -55,8 +55,8 @@ private slots:
             (void)QTest::qWaitFor([&] { return view().framesDrawn() - before >= 5; }, 2000);
             framesWhileOpen = view().framesDrawn() - before;
         });
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() >= 1; }, 2000));
         QVERIFY2(watcher.texts[0].contains(QStringLiteral("\"bounce.wav\" is missing")),
                  qPrintable(watcher.texts[0]));
@@ -65,13 +65,13 @@ private slots:
         QCOMPARE(watcher.icons[0], QMessageBox::Critical);
         QVERIFY(framesWhileOpen >= 5);
         QVERIFY(running());
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Stop"));
-        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Stop"));
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Stop"));
+        QCOMPARE(controls().goItem->text(), QStringLiteral("F5=Stop"));
         // Each bounce then fails to play; the run still comes to rest.
         QVERIFY(waitForRest(5000 * boxSlowness));
         QVERIFY(watcher.texts.size() >= 2);
         QCOMPARE(watcher.texts[1], QStringLiteral("No MCI device open."));
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Go"));
     }
 
     // Both boxes of a failed sound, the second opening over the first while the run goes on,
@@ -104,8 +104,8 @@ private slots:
             if (!waitForSecond) top->button(QMessageBox::Ok)->click();
         });
         look.start();
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(waitForRest(8000));
         QVERIFY(QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, 5000));
         QVERIFY(blackShares.size() >= 2);
@@ -128,8 +128,8 @@ private slots:
         BoxWatcher watcher([&](QMessageBox* box) {
             format = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->textFormat();
         });
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
         QVERIFY2(watcher.texts[0].contains(name), qPrintable(watcher.texts[0]));
         QCOMPARE(format, Qt::PlainText);
@@ -166,34 +166,34 @@ private slots:
             noDriver.emplace("SDL_AUDIODRIVER", "no-such-driver");
         }
         BoxWatcher watcher;
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
         QVERIFY2(watcher.texts[0].contains(message), qPrintable(watcher.texts[0]));
         QVERIFY(running());
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Stop"));
-        QVERIFY(!controls().MediaPlayer1.isOpen());
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Stop"));
+        QVERIFY(!controls().bounceSound.isOpen());
         QVERIFY(waitForRest(5000 * boxSlowness));
     }
 
     void soundWithTheFilePresentRaisesNoError() {
         BoxWatcher watcher;
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QVERIFY(controls().MediaPlayer1.isOpen());
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QVERIFY(controls().bounceSound.isOpen());
         QVERIFY(waitForRest(5000));
-        QVERIFY(!controls().MediaPlayer1.isOpen()); // closed at the end of the run
+        QVERIFY(!controls().bounceSound.isOpen()); // closed at the end of the run
         QCOMPARE(watcher.texts, QStringList());
     }
 
     void overflowInTheSetUpStopsIt() {
         BoxWatcher watcher;
-        typeInto(controls().ComboBox1, QStringLiteral("1e37"));
+        typeInto(controls().gravityBox, QStringLiteral("1e37"));
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("Floating point overflow.")});
         QVERIFY(!running());
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Stop"));
-        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Stop"));
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Stop"));
+        QCOMPARE(controls().goItem->text(), QStringLiteral("F5=Stop"));
     }
 
     void overflowAtEverySetUpStepLeavesTheProgramUsable_data() {
@@ -214,22 +214,22 @@ private slots:
         QFETCH(QString, gravity);
         QFETCH(QString, height);
         BoxWatcher watcher;
-        controls().RadioGroup2Items->button(metric ? 1 : 0)->click();
+        controls().unitItems->button(metric ? 1 : 0)->click();
         // Both texts as if typed; the second edit starts the run that overflows.
-        controls().ComboBox1->setText(gravity);
-        controls().ComboBox2->setText(height);
-        QSignalBlocker quiet(controls().ComboBox1);
-        emit controls().ComboBox1->lineEdit()->textEdited(gravity); // no selected item now
+        controls().gravityBox->setText(gravity);
+        controls().heightBox->setText(height);
+        QSignalBlocker quiet(controls().gravityBox);
+        emit controls().gravityBox->lineEdit()->textEdited(gravity); // no selected item now
         quiet.unblock();
-        emit controls().ComboBox2->lineEdit()->textEdited(height);
+        emit controls().heightBox->lineEdit()->textEdited(height);
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 2000));
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("Floating point overflow.")});
         QVERIFY(!running());
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Stop"));
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Stop"));
         // The next Go with a good height runs.
-        controls().ComboBox2->selectItem(10);
-        controls().ComboBox1->selectItem(0);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().heightBox->selectItem(10);
+        controls().gravityBox->selectItem(0);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(running());
         QVERIFY(waitForRest(5000));
     }
@@ -239,39 +239,39 @@ private slots:
         // The run has ended by the time the box shows: no tick can raise another.
         bool runningWhenShown = true;
         BoxWatcher watcher([&](QMessageBox*) { runningWhenShown = running(); });
-        typeInto(controls().ComboBox1, QStringLiteral("-1e35"));
+        typeInto(controls().gravityBox, QStringLiteral("-1e35"));
         QVERIFY(running());
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 4000));
         QVERIFY(!runningWhenShown);
         QTRY_VERIFY(!QApplication::activeModalWidget());
         QCOMPARE(watcher.texts, QStringList{QStringLiteral("Floating point overflow.")});
         QVERIFY(!running());
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
-        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Go"));
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Go"));
+        QCOMPARE(controls().goItem->text(), QStringLiteral("F5=Go"));
     }
 
     // The run an overflow ended leaves no speed behind: the next run is the default one.
     void runAfterAnOverflowStartsAtRest() {
         BoxWatcher watcher;
-        typeInto(controls().ComboBox1, QStringLiteral("-1e35"));
+        typeInto(controls().gravityBox, QStringLiteral("-1e35"));
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty() && !running(); }, 4000));
-        controls().ComboBox1->selectItem(0); // Earth, chosen by the program: no restart
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(controls().Edit2->text(), QStringLiteral("0.000"));
+        controls().gravityBox->selectItem(0); // Earth, chosen by the program: no restart
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QCOMPARE(controls().velocityReadout->text(), QStringLiteral("0.000"));
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
+        QCOMPARE(controls().velocityReadout->text(), shown(defaultRun().restVelocity));
         QVERIFY(qAbs(double(view().frame().ballX) - defaultRun().restBallX) < 0.001);
     }
 
     void overflowEndingARunClosesTheSound() {
         BoxWatcher watcher;
-        controls().SoundCheckBox->setChecked(true);
-        typeInto(controls().ComboBox1, QStringLiteral("-1e35"));
+        controls().soundBox->setChecked(true);
+        typeInto(controls().gravityBox, QStringLiteral("-1e35"));
         QVERIFY(running());
-        QVERIFY(controls().MediaPlayer1.isOpen());
+        QVERIFY(controls().bounceSound.isOpen());
         QVERIFY(QTest::qWaitFor([&] { return !watcher.texts.isEmpty(); }, 4000));
         QVERIFY(!running());
-        QVERIFY(!controls().MediaPlayer1.isOpen());
+        QVERIFY(!controls().bounceSound.isOpen());
     }
 
     // A sound that failed to open fails at every bounce: while its box is open, no second one.
@@ -290,8 +290,8 @@ private slots:
                 },
                 5000);
         });
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(waitForRest(8000));
         QCOMPARE(mostOpen, 1);
         QVERIFY(watcher.texts.count(QStringLiteral("No MCI device open.")) <= 3);
@@ -326,7 +326,7 @@ private slots:
         QTimer::singleShot(0, [] { showErrorBox(QStringLiteral("A problem")); });
         QTimer::singleShot(300, [&] {
             boxWasOpen = QApplication::activeModalWidget() != nullptr;
-            form().ExitClick(nullptr);
+            form().exitClicked(nullptr);
         });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a guard, never reached
         QCOMPARE(QApplication::exec(), 0);

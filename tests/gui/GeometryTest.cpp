@@ -141,7 +141,7 @@ private slots:
         const qreal ratio = QGuiApplication::primaryScreen()->devicePixelRatio();
         const QMargins frame(2, qRound(60 * ratio), 2, 2);
         QVERIFY(tellFrame(&help(), frame)); // before it first shows, as a window manager does
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         const int need = int(std::ceil(lowestControlBottom(&help()) * ratio - 1e-6));
         const QRect designed = scaledDesign(&help(), helpDesigned);
@@ -233,11 +233,12 @@ private slots:
     void helpPanelsFollowTheWindowsGrowth() {
         QFETCH(int, wider);
         QFETCH(int, taller);
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         QTRY_VERIFY(withinAPixel(outerFrame(&help()), designedOuter(&help(), helpDesigned)));
-        const TestAccess::HelpWindow h = helpControls();
-        const QRect lowerBefore = h.Panel1->geometry(), upperBefore = h.Panel2->geometry();
+        const TestAccess::HelpParts h = helpControls();
+        const QRect lowerBefore = h.aboutPanel->geometry(),
+                    upperBefore = h.instructions->geometry();
         const QSize size = help().size() + QSize(wider, taller);
         help().resize(size);
         QTRY_COMPARE(help().size(), size);
@@ -245,27 +246,28 @@ private slots:
         auto onDevicePixels = [ratio](int v) {
             return std::abs(v * ratio - std::round(v * ratio)) < 1e-6;
         };
-        auto* aboutBox = h.Panel1->findChild<QFrame*>(QStringLiteral("AboutBox"));
+        auto* aboutBox = h.aboutPanel->findChild<QFrame*>(QStringLiteral("AboutBox"));
         QVERIFY(aboutBox);
-        QCOMPARE(h.Panel2->width(), size.width());
+        QCOMPARE(h.instructions->width(), size.width());
         // Each edge short of the one outside it by less than a step of whole device pixels.
         const int step = ratio == 1.25 ? 4 : ratio == 1.5 ? 2 : 1;
-        QVERIFY2(h.Panel1->width() <= size.width() && h.Panel1->width() > size.width() - step,
-                 qPrintable(QString("%1 in %2").arg(h.Panel1->width()).arg(size.width())));
-        QVERIFY(onDevicePixels(h.Panel1->width()));
+        QVERIFY2(h.aboutPanel->width() <= size.width() &&
+                     h.aboutPanel->width() > size.width() - step,
+                 qPrintable(QString("%1 in %2").arg(h.aboutPanel->width()).arg(size.width())));
+        QVERIFY(onDevicePixels(h.aboutPanel->width()));
         // The inner bevel inside the outer one, which is a pixel wide.
         const QRect inner = aboutBox->geometry();
-        QVERIFY2(inner.left() >= 1 && inner.right() <= h.Panel1->width() - 2 &&
-                     inner.right() > h.Panel1->width() - 3 - step && inner.top() >= 1 &&
-                     inner.bottom() <= h.Panel1->height() - 2,
-                 qPrintable(rectText(inner) + " in " + rectText(h.Panel1->rect())));
+        QVERIFY2(inner.left() >= 1 && inner.right() <= h.aboutPanel->width() - 2 &&
+                     inner.right() > h.aboutPanel->width() - 3 - step && inner.top() >= 1 &&
+                     inner.bottom() <= h.aboutPanel->height() - 2,
+                 qPrintable(rectText(inner) + " in " + rectText(h.aboutPanel->rect())));
         QVERIFY(onDevicePixels(inner.right() + 1));
         // The panels keep their heights and places: what the window grew is below them.
-        QCOMPARE(h.Panel1->y(), lowerBefore.y());
-        QCOMPARE(h.Panel1->height(), lowerBefore.height());
-        QCOMPARE(h.Panel2->geometry().topLeft(), upperBefore.topLeft());
-        QCOMPARE(h.Panel2->height(), upperBefore.height());
-        QVERIFY(help().rect().contains(h.Panel1->geometry()));
+        QCOMPARE(h.aboutPanel->y(), lowerBefore.y());
+        QCOMPARE(h.aboutPanel->height(), lowerBefore.height());
+        QCOMPARE(h.instructions->geometry().topLeft(), upperBefore.topLeft());
+        QCOMPARE(h.instructions->height(), upperBefore.height());
+        QVERIFY(help().rect().contains(h.aboutPanel->geometry()));
     }
 };
 

@@ -1,14 +1,14 @@
 #pragma once
 // Helpers for tests that drive the real windows under Xvfb.
+#include "control/ControlWindow.h"
 #include "control/Program.h"
-#include "control/Unit1.h"
 #include "core/Scene.h"
-#include "help/Unit2.h"
+#include "help/HelpWindow.h"
 #include "support/AnswerTimes.h"
 #include "support/DefaultRun.h"
 #include "support/ProcessStatus.h"
 #include "support/WindowAccess.h"
-#include "view/MainUnit.h"
+#include "view/ViewWindow.h"
 #include "widgets/DesignScale.h"
 #include "widgets/EditCombo.h"
 
@@ -53,7 +53,7 @@ inline bool activate(QWidget* w) {
 }
 
 inline bool running() {
-    return controls().Timer1.enabled();
+    return controls().tickTimer.enabled();
 }
 
 /// Types into a box as a user does: focus, then one key at a time.
@@ -233,7 +233,7 @@ inline const QRect viewDesigned(0, 0, 1000, 600), controlDesigned(88, 562, 866, 
 /// Shows the help window and waits until all three windows have their designed outer
 /// rectangles; false, naming the first that has not, when they do not.
 inline bool everyWindowAsDesigned(QString& why) {
-    form().Help(nullptr);
+    form().showHelp(nullptr);
     if (!QTest::qWaitForWindowExposed(&help())) {
         why = QStringLiteral("the help window was never exposed");
         return false;

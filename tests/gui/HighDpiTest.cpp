@@ -60,10 +60,10 @@ private slots:
 
     void controlsDoNotOverlap() {
         noOverlaps(form().centralWidget());
-        noOverlaps(controls().Panel1);
-        noOverlaps(controls().RadioGroup1);
-        noOverlaps(controls().RadioGroup2);
-        noOverlaps(helpControls().Panel2);
+        noOverlaps(controls().settingsPanel);
+        noOverlaps(controls().cameraGroup);
+        noOverlaps(controls().unitGroup);
+        noOverlaps(helpControls().instructions);
         noOverlaps(&help());
     }
 
@@ -72,8 +72,8 @@ private slots:
             QVERIFY2(textFits(w), qPrintable(w->objectName()));
         for (QWidget* w : help().findChildren<QWidget*>()) {
             QVERIFY2(textFits(w), qPrintable(w->objectName()));
-            if (qobject_cast<QLabel*>(w) && w->parentWidget() == helpControls().Panel2)
-                QVERIFY2(w->geometry().right() < helpControls().Panel2->width(),
+            if (qobject_cast<QLabel*>(w) && w->parentWidget() == helpControls().instructions)
+                QVERIFY2(w->geometry().right() < helpControls().instructions->width(),
                          qPrintable(w->objectName()));
         }
     }
@@ -81,7 +81,7 @@ private slots:
     // Every radio button's circle stands clear of its group box's top edge, as drawn: read
     // from the rendered box, between the edge and the first circle lies a row of the ground.
     void radioButtonsClearOfTheirFrame() {
-        for (QGroupBox* box : {controls().RadioGroup1, controls().RadioGroup2}) {
+        for (QGroupBox* box : {controls().cameraGroup, controls().unitGroup}) {
             const QImage shown = box->grab().toImage();
             const qreal ratio = shown.devicePixelRatio();
             QRadioButton* first = box->findChildren<QRadioButton*>().first();
@@ -104,19 +104,19 @@ private slots:
             for (int y = cy; y > edge && !gap; --y)
                 gap = shown.pixel(cx, y) == ground;
             QVERIFY2(gap, qPrintable(box->title().trimmed()));
-            QVERIFY(controls().Panel1->contentsRect().contains(box->geometry()));
+            QVERIFY(controls().settingsPanel->contentsRect().contains(box->geometry()));
         }
     }
 
     // Every bevel of the help window whole: the last device row of each panel is its edge's
     // own colour, not the page behind it.
     void helpPanelsKeepTheirBottomEdge() {
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         const QImage shown = help().grab().toImage();
         const qreal ratio = shown.devicePixelRatio();
         const QRgb page =
-            shown.pixel(shown.width() / 2, qRound((helpControls().Button1->y() - 4) * ratio));
+            shown.pixel(shown.width() / 2, qRound((helpControls().closeButton->y() - 4) * ratio));
         for (QFrame* panel : help().findChildren<QFrame*>()) {
             if (panel->metaObject() != &QFrame::staticMetaObject) continue; // labels are frames too
             const QRect r(panel->mapTo(&help(), QPoint(0, 0)), panel->size());
@@ -135,13 +135,13 @@ private slots:
         const QImage frame = view().grabFrame();
         QCOMPARE(frame.size(), view().size() * ratio);
         for (int camera : {0, 1, 2}) {
-            controls().RadioGroup1Items->button(camera)->click();
+            controls().cameraItems->button(camera)->click();
             const QColor c = colourAtBall();
             QVERIFY2(isBallColour(c),
                      qPrintable(QString("camera %1: %2").arg(camera).arg(c.name())));
         }
         // The Ground camera puts the ball at the same share of the picture at every scale.
-        controls().RadioGroup1Items->button(1)->click();
+        controls().cameraItems->button(1)->click();
         const FrameParams& f = view().frame();
         const QPointF p = view().project(f.ballX, f.ballY, f.ballZ);
         const QPointF share(p.x() / view().viewportSize().width(),

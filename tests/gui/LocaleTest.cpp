@@ -22,31 +22,32 @@ private slots:
         // also held to having no comma.
         const DefaultRun& d = defaultRun();
         auto noComma = [] {
-            for (const QString& t : {controls().Edit1->text(), controls().Edit2->text(),
-                                     controls().ComboBox1->text(), controls().ComboBox2->text()})
+            for (const QString& t :
+                 {controls().heightReadout->text(), controls().velocityReadout->text(),
+                  controls().gravityBox->text(), controls().heightBox->text()})
                 if (t.contains(QLatin1Char(','))) return false;
             return true;
         };
-        QCOMPARE(controls().Edit1->text(), shown(d.startHeight));
-        QCOMPARE(controls().Edit2->text(), shown(d.startVelocity));
+        QCOMPARE(controls().heightReadout->text(), shown(d.startHeight));
+        QCOMPARE(controls().velocityReadout->text(), shown(d.startVelocity));
         QVERIFY(noComma());
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(controls().ComboBox1->text(), shown(d.gravityBox));
-        QCOMPARE(controls().ComboBox2->text(), shown(d.heightBox));
-        QTRY_VERIFY(controls().Edit2->text() != shown(d.startVelocity));
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QCOMPARE(controls().gravityBox->text(), shown(d.gravityBox));
+        QCOMPARE(controls().heightBox->text(), shown(d.heightBox));
+        QTRY_VERIFY(controls().velocityReadout->text() != shown(d.startVelocity));
         QVERIFY(noComma());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit2->text(), shown(d.restVelocity));
+        QCOMPARE(controls().velocityReadout->text(), shown(d.restVelocity));
         QVERIFY(noComma());
     }
 
     // The written-back gravity is read again by the next Go: at 0.16 g, not 0 g.
     void typedGravityIsReadBackAfterItsWriteBack() {
-        typeInto(controls().ComboBox1, QStringLiteral("0.16"));
-        controls().TrackBar1->setFocus(); // the user moves on; the box gets its write-back
-        QTRY_COMPARE(controls().ComboBox1->text(), QStringLiteral("0.160"));
-        form().Button1Click(nullptr); // Stop
-        form().Button1Click(nullptr); // Go: converts "0.160"
+        typeInto(controls().gravityBox, QStringLiteral("0.16"));
+        controls().bounceSlider->setFocus(); // the user moves on; the box gets its write-back
+        QTRY_COMPARE(controls().gravityBox->text(), QStringLiteral("0.160"));
+        form().goClicked(nullptr); // Stop
+        form().goClicked(nullptr); // Go: converts "0.160"
         QCOMPARE(double(form().runState().grav), 0.16 * 32);
         QTRY_VERIFY(form().runState().ht < 50);
     }

@@ -23,7 +23,7 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_F5);
         QVERIFY(running());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
+        QCOMPARE(controls().velocityReadout->text(), shown(defaultRun().restVelocity));
         QCOMPARE(watcher.texts.size(), 1); // no box per frame
         shutDownProgram();
     }

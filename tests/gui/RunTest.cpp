@@ -17,10 +17,10 @@ enum class Press { Button, MenuItem, F5InControlWindow, F5InView, F5InHelp };
 void pressGo(Press how) {
     switch (how) {
     case Press::Button:
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         break;
     case Press::MenuItem:
-        controls().Go->trigger();
+        controls().goItem->trigger();
         break;
     case Press::F5InControlWindow:
         QVERIFY(activate(&form()));
@@ -31,7 +31,7 @@ void pressGo(Press how) {
         QTest::keyClick(&view(), Qt::Key_F5);
         break;
     case Press::F5InHelp:
-        if (!help().isVisible()) form().Help(nullptr);
+        if (!help().isVisible()) form().showHelp(nullptr);
         QVERIFY(activate(&help()));
         QTest::keyClick(&help(), Qt::Key_F5);
         break;
@@ -39,7 +39,7 @@ void pressGo(Press how) {
 }
 
 void leave(EditCombo*) {
-    controls().TrackBar1->setFocus(); // the user moves on
+    controls().bounceSlider->setFocus(); // the user moves on
 }
 
 } // namespace
@@ -63,15 +63,15 @@ private slots:
         QFETCH(Press, how);
         pressGo(how);
         QVERIFY(running());
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Stop"));
-        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Stop"));
-        QCOMPARE(controls().Timer1.interval(), 10);
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Stop"));
+        QCOMPARE(controls().goItem->text(), QStringLiteral("F5=Stop"));
+        QCOMPARE(controls().tickTimer.interval(), 10);
         QTRY_VERIFY(form().runState().ht < 50);
         const double ht = form().runState().ht;
         pressGo(how);
         QVERIFY(!running());
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
-        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Go"));
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Go"));
+        QCOMPARE(controls().goItem->text(), QStringLiteral("F5=Go"));
         QCOMPARE(double(form().runState().vel), 0.0);
         QCOMPARE(double(form().runState().ht), ht);
         QCOMPARE(controls().menuItems[0]->text(), QString());
@@ -79,21 +79,21 @@ private slots:
 
     void defaultRunBouncesToRest() {
         const long frames = view().framesDrawn();
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(controls().Edit1->text(), shown(defaultRun().goHeight));
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QCOMPARE(controls().heightReadout->text(), shown(defaultRun().goHeight));
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit1->text(), shown(defaultRun().restHeight));
-        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
-        QCOMPARE(controls().Go->text(), QStringLiteral("F5=Go"));
+        QCOMPARE(controls().heightReadout->text(), shown(defaultRun().restHeight));
+        QCOMPARE(controls().velocityReadout->text(), shown(defaultRun().restVelocity));
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Go"));
+        QCOMPARE(controls().goItem->text(), QStringLiteral("F5=Go"));
         QVERIFY(qAbs(double(view().frame().ballX) - defaultRun().restBallX) < 0.001);
         QVERIFY(view().framesDrawn() - frames >= defaultRun().restTicks + 1);
     }
 
     void pickingAGravityStartsAFreshRun() {
-        EditCombo* box = controls().ComboBox1;
+        EditCombo* box = controls().gravityBox;
         box->selectItem(0);                   // Earth, chosen by the program: no restart
-        controls().ComboBox2->selectItem(10); // "50"
+        controls().heightBox->selectItem(10); // "50"
         QVERIFY(activate(&form()));
         box->setFocus();
         // A user's pick from the item before; the program's own choice of that starts nothing.
@@ -116,7 +116,7 @@ private slots:
     }
 
     void pickingAHeightStartsAFreshRun() {
-        EditCombo* box = controls().ComboBox2;
+        EditCombo* box = controls().heightBox;
         box->selectItem(10); // "50", chosen by the program: no restart
         QVERIFY(activate(&form()));
         box->setFocus();
@@ -128,8 +128,8 @@ private slots:
 
     void typingAHeightRestartsAtEveryKey() {
         int changes = 0;
-        connect(controls().ComboBox2, &EditCombo::changed, this, [&] { ++changes; });
-        typeInto(controls().ComboBox2, QStringLiteral("25"));
+        connect(controls().heightBox, &EditCombo::changed, this, [&] { ++changes; });
+        typeInto(controls().heightBox, QStringLiteral("25"));
         QCOMPARE(changes, 2); // one for each character
         QVERIFY(running());
         QCOMPARE(double(form().runState().startHt), 25.0);
@@ -137,31 +137,31 @@ private slots:
 
     // The write-back into a box the user is typing in waits until the user leaves it.
     void typedGravityKeepsItsDigits() {
-        typeInto(controls().ComboBox1, QStringLiteral("35"));
-        QCOMPARE(controls().ComboBox1->text(), QStringLiteral("35"));
+        typeInto(controls().gravityBox, QStringLiteral("35"));
+        QCOMPARE(controls().gravityBox->text(), QStringLiteral("35"));
         QCOMPARE(double(form().runState().grav), 35.0 * 32);
-        leave(controls().ComboBox1);
-        QTRY_COMPARE(controls().ComboBox1->text(), QStringLiteral("35.000"));
-        QCOMPARE(controls().ComboBox1->itemIndex(), -1);
+        leave(controls().gravityBox);
+        QTRY_COMPARE(controls().gravityBox->text(), QStringLiteral("35.000"));
+        QCOMPARE(controls().gravityBox->itemIndex(), -1);
     }
 
     void typedHeightKeepsItsPoint() {
-        typeInto(controls().ComboBox2, QStringLiteral("2.5"));
-        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("2.5"));
+        typeInto(controls().heightBox, QStringLiteral("2.5"));
+        QCOMPARE(controls().heightBox->text(), QStringLiteral("2.5"));
         QCOMPARE(double(form().runState().startHt), 2.5);
-        leave(controls().ComboBox2);
-        QTRY_COMPARE(controls().ComboBox2->text(), QStringLiteral("        3"));
+        leave(controls().heightBox);
+        QTRY_COMPARE(controls().heightBox->text(), QStringLiteral("        3"));
     }
 
     void enterAlsoWritesBack() {
-        typeInto(controls().ComboBox2, QStringLiteral("2.5"));
-        QTest::keyClick(controls().ComboBox2->lineEdit(), Qt::Key_Return);
-        QCOMPARE(controls().ComboBox2->text(), QStringLiteral("        3"));
+        typeInto(controls().heightBox, QStringLiteral("2.5"));
+        QTest::keyClick(controls().heightBox->lineEdit(), Qt::Key_Return);
+        QCOMPARE(controls().heightBox->text(), QStringLiteral("        3"));
         QCOMPARE(double(form().runState().startHt), 2.5);
     }
 
     void typedTextBeatsAnEarlierPick() {
-        EditCombo* box = controls().ComboBox1;
+        EditCombo* box = controls().gravityBox;
         QVERIFY(activate(&form()));
         box->setFocus();
         QTest::keyClick(box, Qt::Key_Down);
@@ -171,35 +171,35 @@ private slots:
     }
 
     void unitSwitchDuringARun() {
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QTRY_VERIFY(form().runState().ht < 50); // in flight
         const int delayLeft = form().runState().delayLeft;
         const double startHt = form().runState().startHt;
-        controls().RadioGroup2Items->button(1)->click();
+        controls().unitItems->button(1)->click();
         QCOMPARE(form().runState().unitCode, std::string("M"));
-        QCOMPARE(controls().Label7->text(), QStringLiteral("Meters"));
-        QCOMPARE(controls().Label10->text(), QStringLiteral("Meters"));
-        QCOMPARE(controls().Label11->text(), QStringLiteral("Meters per second"));
+        QCOMPARE(controls().heightUnit->text(), QStringLiteral("Meters"));
+        QCOMPARE(controls().heightReadoutUnit->text(), QStringLiteral("Meters"));
+        QCOMPARE(controls().velocityUnit->text(), QStringLiteral("Meters per second"));
         QVERIFY(running());
         QCOMPARE(form().runState().delayLeft, delayLeft);
         QCOMPARE(double(form().runState().startHt), startHt);
-        QCOMPARE(controls().ComboBox2->text(), shown(defaultRun().heightBox));
+        QCOMPARE(controls().heightBox->text(), shown(defaultRun().heightBox));
         const long frames = view().framesDrawn();
         QVERIFY(QTest::qWaitFor([&] { return view().framesDrawn() > frames; }, 500));
         const RunState& s = form().runState();
-        QCOMPARE(controls().Edit1->text().toStdString(), heightReadout(s.ht, "M"));
-        QCOMPARE(controls().Edit2->text().toStdString(), velocityReadout(s.vel, "M"));
+        QCOMPARE(controls().heightReadout->text().toStdString(), heightReadout(s.ht, "M"));
+        QCOMPARE(controls().velocityReadout->text().toStdString(), velocityReadout(s.vel, "M"));
 
-        controls().RadioGroup2Items->button(0)->click();
-        QCOMPARE(controls().Label7->text(), QStringLiteral("Feet"));
-        QCOMPARE(controls().Label10->text(), QStringLiteral("Feet"));
-        QCOMPARE(controls().Label11->text(), QStringLiteral("Feet per second"));
+        controls().unitItems->button(0)->click();
+        QCOMPARE(controls().heightUnit->text(), QStringLiteral("Feet"));
+        QCOMPARE(controls().heightReadoutUnit->text(), QStringLiteral("Feet"));
+        QCOMPARE(controls().velocityUnit->text(), QStringLiteral("Feet per second"));
     }
 
     void clickingTheSelectedUnitRunsNothing() {
-        controls().Label10->setText(QStringLiteral("marker"));
-        controls().RadioGroup2Items->button(0)->click();
-        QCOMPARE(controls().Label10->text(), QStringLiteral("marker"));
+        controls().heightReadoutUnit->setText(QStringLiteral("marker"));
+        controls().unitItems->button(0)->click();
+        QCOMPARE(controls().heightReadoutUnit->text(), QStringLiteral("marker"));
     }
 
     // A run started while a bounce still plays ends that bounce: its sound is cut, not
@@ -226,19 +226,19 @@ private slots:
         const Bytes start(sound.begin(), sound.begin() + 400);
 
         // 100 ft: the run goes on for seconds after its first bounce.
-        controls().ComboBox2->selectItem(12);
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().heightBox->selectItem(12);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         std::size_t startAt = std::string::npos;
         QTRY_VERIFY_WITH_TIMEOUT((startAt = endOfFirst(output(), start)) != std::string::npos,
                                  10000);
         // Stop, if the run is still going (the sound goes on), then Go: the new run's open
         // ends it. Then Stop before that run's first bounce.
-        if (running()) QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        if (running()) QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(!running());
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(running());
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(!running());
         // Long enough for the whole sound, had it gone on, and a write buffer more.
         QTRY_VERIFY_WITH_TIMEOUT(output().size() >= startAt + sound.size() + 8192, 10000);

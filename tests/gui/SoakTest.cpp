@@ -80,7 +80,7 @@ private slots:
                 break;
             }
             case 2: { // a pick in a box
-                EditCombo* box = pick(2) ? controls().ComboBox1 : controls().ComboBox2;
+                EditCombo* box = pick(2) ? controls().gravityBox : controls().heightBox;
                 form().activateWindow();
                 box->setFocus();
                 const Qt::Key key = pick(2) ? Qt::Key_Down : Qt::Key_Up;
@@ -89,32 +89,32 @@ private slots:
                 break;
             }
             case 3: { // typing in a box, then leaving it or not
-                EditCombo* box = pick(2) ? controls().ComboBox1 : controls().ComboBox2;
+                EditCombo* box = pick(2) ? controls().gravityBox : controls().heightBox;
                 form().activateWindow();
                 box->setFocus();
                 box->lineEdit()->selectAll();
                 const QString& text = typedTexts[pick(typedTexts.size())];
                 did(QString("typed \"%1\" into %2").arg(text, box->objectName()));
                 QTest::keyClicks(box->lineEdit(), text);
-                if (pick(2)) controls().Button1->setFocus();
+                if (pick(2)) controls().goButton->setFocus();
                 break;
             }
             case 4: {
-                controls().TrackBar1->setFocus();
+                controls().bounceSlider->setFocus();
                 const Qt::Key key = pick(2) ? Qt::Key_PageUp : Qt::Key_Left;
                 did(QString("%1 on the slider").arg(QKeySequence(key).toString()));
-                QTest::keyClick(controls().TrackBar1, key);
+                QTest::keyClick(controls().bounceSlider, key);
                 break;
             }
             case 5: {
-                QAbstractButton* unit = controls().RadioGroup2Items->button(pick(2));
+                QAbstractButton* unit = controls().unitItems->button(pick(2));
                 did(QString("clicked %1").arg(unit->text()));
                 unit->click();
                 break;
             }
             case 6:
                 did(QStringLiteral("clicked Sound"));
-                controls().SoundCheckBox->click();
+                controls().soundBox->click();
                 break;
             case 7: // bounce.wav comes and goes
                 if (QFile::exists(QStringLiteral("bounce.wav"))) {
@@ -132,8 +132,8 @@ private slots:
                 break;
             }
             case 9:
-                did(QString("clicked %1").arg(controls().Button1->text()));
-                QTest::mouseClick(controls().Button1, Qt::LeftButton);
+                did(QString("clicked %1").arg(controls().goButton->text()));
+                QTest::mouseClick(controls().goButton, Qt::LeftButton);
                 break;
             }
             QTest::qWait(pick(60));
@@ -148,30 +148,30 @@ private slots:
 
         // Usable: a Go, with whatever the settings are now, leads to a run that comes to rest or
         // is stopped by a second Go.
-        if (running()) QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        if (running()) QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY2(!running(), qPrintable(after("a Stop left the run going")));
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         if (!waitForRest(3000)) {
-            QTest::mouseClick(controls().Button1, Qt::LeftButton);
+            QTest::mouseClick(controls().goButton, Qt::LeftButton);
             QVERIFY2(!running(), qPrintable(after("a Stop left the run going")));
-            QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
+            QCOMPARE(controls().goButton->text(), QStringLiteral("Go"));
         }
         // And from the start-up settings it comes to rest as on the first day. A run that came
         // to rest by itself leaves its last speed to the next (at 1000 g up to 320 ft a tick,
         // which takes seconds to lose); Go and Stop zero it, as on the first day.
-        controls().SoundCheckBox->setChecked(false);
-        controls().ComboBox1->selectItem(0);
-        controls().ComboBox2->selectItem(10);
-        controls().TrackBar1->setValue(70);
-        controls().RadioGroup2Items->button(0)->click();
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(false);
+        controls().gravityBox->selectItem(0);
+        controls().heightBox->selectItem(10);
+        controls().bounceSlider->setValue(70);
+        controls().unitItems->button(0)->click();
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QCOMPARE(double(form().runState().vel), 0.0);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(running());
         QVERIFY2(waitForRest(5000), qPrintable(after("the default run did not come to rest")));
-        QCOMPARE(controls().Edit1->text().trimmed(), QStringLiteral("0.000"));
-        QCOMPARE(controls().Button1->text(), QStringLiteral("Go"));
+        QCOMPARE(controls().heightReadout->text().trimmed(), QStringLiteral("0.000"));
+        QCOMPARE(controls().goButton->text(), QStringLiteral("Go"));
 #ifndef __SANITIZE_ADDRESS__ // AddressSanitizer keeps freed memory in quarantine on purpose
         // Memory: the software GL stack under Xvfb itself grows by some 40 KiB a second
         // (measured with a bare GLX program); anything of ours leaking per tick would be far

@@ -87,7 +87,7 @@ private:
 class Bounces : public QObject {
 public:
     explicit Bounces(Recording& r) {
-        controls().Timer1.onTick(this, [this, &r] {
+        controls().tickTimer.onTick(this, [this, &r] {
             const bool falling = form().runState().falling;
             if (wasFalling && !falling) at.append(r.take());
             wasFalling = falling;
@@ -200,10 +200,10 @@ private slots:
         QVERIFY(recording.start());
         Bounces bounces(recording);
 
-        controls().SoundCheckBox->setChecked(true);
+        controls().soundBox->setChecked(true);
         const qint64 atGo = recording.take();
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QVERIFY(controls().MediaPlayer1.isOpen());
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QVERIFY(controls().bounceSound.isOpen());
         QVERIFY(waitForRest(5000));
         const qint64 atRest = recording.take();
         QVERIFY(QTest::qWaitFor( // the recording 400 ms past the end of the run
@@ -247,23 +247,23 @@ private slots:
             if (longest >= 100) qWarning("%s held the event loop for %.0f ms", step, longest);
             return longest < 100;
         };
-        controls().SoundCheckBox->setChecked(true);
+        controls().soundBox->setChecked(true);
 
         meter.restart();
-        QTest::mouseClick(controls().Button1, Qt::LeftButton); // Go
+        QTest::mouseClick(controls().goButton, Qt::LeftButton); // Go
         QVERIFY(stallFree("Go"));
         QVERIFY(bounces.waitPast(recording, 0, 60));
         QVERIFY(stallFree("the first run"));
 
         meter.restart();
-        QTest::mouseClick(controls().Button1, Qt::LeftButton); // Stop
+        QTest::mouseClick(controls().goButton, Qt::LeftButton); // Stop
         QVERIFY(!running());
         QVERIFY(stallFree("Stop"));
 
         // At once, within two seconds of the first open and with the first bounce sounding:
         // when closing the device would wait longest.
         meter.restart();
-        QTest::mouseClick(controls().Button1, Qt::LeftButton); // Go again
+        QTest::mouseClick(controls().goButton, Qt::LeftButton); // Go again
         QVERIFY(stallFree("Go again"));
         qsizetype before = bounces.at.size();
         QVERIFY(bounces.waitPast(recording, before));
@@ -271,7 +271,7 @@ private slots:
 
         // Each key restarts the run, and with it the sound.
         meter.restart();
-        typeInto(controls().ComboBox1, QStringLiteral("1.5"));
+        typeInto(controls().gravityBox, QStringLiteral("1.5"));
         QVERIFY(running());
         QVERIFY(stallFree("typing 1.5 g during a run"));
         before = bounces.at.size();
@@ -292,10 +292,10 @@ private slots:
     }
 
     void exitDuringARunEndsAtOnce() {
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([] { return !form().runState().falling; }, 5000)); // a bounce
-        QVERIFY(controls().MediaPlayer1.isOpen());
+        QVERIFY(controls().bounceSound.isOpen());
         StallMeter meter;
         shutDownProgram(); // what the program does once Exit has ended the message loop
         const double longest = meter.longestMs();
@@ -306,9 +306,9 @@ private slots:
 
     // The desktop's mixer lists the program and its stream by name.
     void theMixerNamesTheProgram() {
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QVERIFY(controls().MediaPlayer1.isOpen());
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QVERIFY(controls().bounceSound.isOpen());
         QProcess pactl;
         pactl.start(QStringLiteral("pactl"),
                     {QStringLiteral("list"), QStringLiteral("sink-inputs")});
@@ -334,16 +334,16 @@ private slots:
         OwnBounce bounce;
         bounce.write(22050, 1, 16);
         // A run long enough to be under way when the hung open is said, 2 s after its Go.
-        controls().TrackBar1->setValue(90);
-        typeInto(controls().ComboBox2, QStringLiteral("100")); // a run, without sound yet
+        controls().bounceSlider->setValue(90);
+        typeInto(controls().heightBox, QStringLiteral("100")); // a run, without sound yet
         QVERIFY(running());
-        QTest::mouseClick(controls().Button1, Qt::LeftButton); // Stop
+        QTest::mouseClick(controls().goButton, Qt::LeftButton); // Stop
         QVERIFY(!running());
-        controls().SoundCheckBox->setChecked(true);
+        controls().soundBox->setChecked(true);
         if (formatChange) {
-            QTest::mouseClick(controls().Button1, Qt::LeftButton); // Go, the server answering
-            QVERIFY(controls().MediaPlayer1.isOpen());
-            QTest::mouseClick(controls().Button1, Qt::LeftButton); // Stop
+            QTest::mouseClick(controls().goButton, Qt::LeftButton); // Go, the server answering
+            QVERIFY(controls().bounceSound.isOpen());
+            QTest::mouseClick(controls().goButton, Qt::LeftButton); // Stop
             QVERIFY(!running());
             bounce.write(11025, 2, 8);
         }
@@ -366,7 +366,7 @@ private slots:
         });
 
         StallMeter meter;
-        const double go = clickMs(controls().Button1);
+        const double go = clickMs(controls().goButton);
         QVERIFY(running());
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
         qInfo("Go while the server hangs: handled in %.1f ms, longest stall to its box %.1f ms", go,
@@ -375,14 +375,14 @@ private slots:
         QVERIFY2(hungAtBox[0], "the box came once the server answered");
 
         meter.restart();
-        const double stop = clickMs(controls().Button1);
+        const double stop = clickMs(controls().goButton);
         qInfo("Stop while the server hangs: handled in %.1f ms, longest stall %.1f ms", stop,
               meter.longestMs());
         QVERIFY(!running());
         QVERIFY2(serverHangs(), "Stop was handled once the server answered");
 
         meter.restart();
-        const double again = clickMs(controls().Button1);
+        const double again = clickMs(controls().goButton);
         qInfo("Go again while the server hangs: handled in %.1f ms", again);
         QVERIFY(running());
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 2, 10000);
@@ -405,15 +405,15 @@ private slots:
     void aRunGoesOnWhileTheServerHangs() {
         const ServerBack back;
         BoxWatcher boxes;
-        controls().SoundCheckBox->setChecked(true);
-        controls().TrackBar1->setValue(90);
-        typeInto(controls().ComboBox2, QStringLiteral("300"));
+        controls().soundBox->setChecked(true);
+        controls().bounceSlider->setValue(90);
+        typeInto(controls().heightBox, QStringLiteral("300"));
         QVERIFY(running());
         QVERIFY(QTest::qWaitFor([] { return !form().runState().falling; }, 5000)); // a bounce
         int bounceCount = 0;
         bool wasFalling = false;
         QObject counting;
-        controls().Timer1.onTick(&counting, [&] {
+        controls().tickTimer.onTick(&counting, [&] {
             const bool falling = form().runState().falling;
             if (wasFalling && !falling) ++bounceCount;
             wasFalling = falling;
@@ -436,8 +436,8 @@ private slots:
         BoxWatcher boxes;
         ServerHang hang(10);
         QVERIFY(hang.held);
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QTRY_COMPARE_WITH_TIMEOUT(boxes.texts.size(), 1, 5000);
         StallMeter meter;
         shutDownProgram(); // what the program does once Exit has ended the message loop
@@ -453,11 +453,11 @@ private slots:
         QVERIFY(recording.start());
         Bounces bounces(recording);
         BoxWatcher boxes;
-        controls().SoundCheckBox->setChecked(true);
-        controls().TrackBar1->setValue(90); // bouncy: a run of many seconds with slow bounces
-        typeInto(controls().ComboBox2, QStringLiteral("300"));
+        controls().soundBox->setChecked(true);
+        controls().bounceSlider->setValue(90); // bouncy: a run of many seconds with slow bounces
+        typeInto(controls().heightBox, QStringLiteral("300"));
         QVERIFY(running());
-        QVERIFY(controls().MediaPlayer1.isOpen());
+        QVERIFY(controls().bounceSound.isOpen());
         QVERIFY(bounces.waitPast(recording, 0));
 
         QVERIFY(soundServer(QStringLiteral("kill")));
@@ -503,9 +503,9 @@ private slots:
             backAt = recording.samples.size();
             if (QTest::qWaitFor([box] { return !box->isVisible(); }, 10000)) ++wentByItself;
         });
-        controls().SoundCheckBox->setChecked(true);
-        controls().TrackBar1->setValue(95); // bouncy: a run of many seconds with slow bounces
-        typeInto(controls().ComboBox2, QStringLiteral("600"));
+        controls().soundBox->setChecked(true);
+        controls().bounceSlider->setValue(95); // bouncy: a run of many seconds with slow bounces
+        typeInto(controls().heightBox, QStringLiteral("600"));
         QVERIFY(running());
         QVERIFY(bounces.waitPast(recording, 0));
         for (int loss = 1; loss <= 2; ++loss) {

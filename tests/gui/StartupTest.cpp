@@ -16,26 +16,26 @@ private slots:
     VIMBREL_PROGRAM_PER_TEST
 
     void endsWithNoRunAndTheBallHangingAtFiftyFeet() {
-        const TestAccess::ControlWindow f = controls();
-        QVERIFY(!f.Timer1.enabled());
-        QCOMPARE(f.Timer1.interval(), 1000);
-        QCOMPARE(f.Button1->text(), QStringLiteral("Go"));
-        QCOMPARE(f.Go->text(), QStringLiteral("F5=Go"));
+        const TestAccess::ControlParts f = controls();
+        QVERIFY(!f.tickTimer.enabled());
+        QCOMPARE(f.tickTimer.interval(), 1000);
+        QCOMPARE(f.goButton->text(), QStringLiteral("Go"));
+        QCOMPARE(f.goItem->text(), QStringLiteral("F5=Go"));
         // The start values as the core hands them over; the core's tests pin them.
         const DefaultRun& d = defaultRun();
-        QCOMPARE(f.Edit1->text(), shown(d.startHeight));
-        QCOMPARE(f.Edit2->text(), shown(d.startVelocity));
-        QCOMPARE(f.RadioGroup1Items->checkedId(), d.start.camera);
-        QCOMPARE(f.ComboBox1->itemIndex(), d.start.gravityItem);
-        QCOMPARE(f.ComboBox1->text(), shown(std::string(gravityItems.at(d.start.gravityItem))));
-        QCOMPARE(f.ComboBox2->itemIndex(), d.start.heightItem);
-        QCOMPARE(f.ComboBox2->text(), shown(std::string(heightItems.at(d.start.heightItem))));
-        QCOMPARE(f.TrackBar1->value(), d.start.bounce);
-        QCOMPARE(f.SoundCheckBox->isChecked(), d.start.sound);
-        QCOMPARE(f.RadioGroup2Items->checkedId(), 0);
-        QCOMPARE(f.Label7->text(), QStringLiteral("Feet"));
-        QCOMPARE(f.Label10->text(), QStringLiteral("feet"));
-        QCOMPARE(f.Label11->text(), QStringLiteral("feet per second"));
+        QCOMPARE(f.heightReadout->text(), shown(d.startHeight));
+        QCOMPARE(f.velocityReadout->text(), shown(d.startVelocity));
+        QCOMPARE(f.cameraItems->checkedId(), d.start.camera);
+        QCOMPARE(f.gravityBox->itemIndex(), d.start.gravityItem);
+        QCOMPARE(f.gravityBox->text(), shown(std::string(gravityItems.at(d.start.gravityItem))));
+        QCOMPARE(f.heightBox->itemIndex(), d.start.heightItem);
+        QCOMPARE(f.heightBox->text(), shown(std::string(heightItems.at(d.start.heightItem))));
+        QCOMPARE(f.bounceSlider->value(), d.start.bounce);
+        QCOMPARE(f.soundBox->isChecked(), d.start.sound);
+        QCOMPARE(f.unitItems->checkedId(), 0);
+        QCOMPARE(f.heightUnit->text(), QStringLiteral("Feet"));
+        QCOMPARE(f.heightReadoutUnit->text(), QStringLiteral("feet"));
+        QCOMPARE(f.velocityUnit->text(), QStringLiteral("feet per second"));
         const RunState& s = form().runState();
         QVERIFY(s.falling);
         QCOMPARE(double(s.vel), 0.0);
@@ -54,7 +54,7 @@ private slots:
     }
 
     void viewIsPlacedAndShowsTheBall() {
-        TFForm& v = view();
+        ViewWindow& v = view();
         QVERIFY(v.isVisible());
         QCOMPARE(v.windowTitle(), QStringLiteral("Graphics"));
         // Its outer rectangle, title bar and all, from the screen's corner, also under a
@@ -107,11 +107,11 @@ private slots:
         QString why;
         QVERIFY2(everyWindowAsDesigned(why), qPrintable(why));
         // Both help panels span its client area, whatever the frame leaves of it.
-        QTRY_COMPARE(helpControls().Panel1->width(), help().width());
-        QCOMPARE(helpControls().Panel2->width(), help().width());
+        QTRY_COMPARE(helpControls().aboutPanel->width(), help().width());
+        QCOMPARE(helpControls().instructions->width(), help().width());
         // Shown again, it is where it was.
-        help().Button1Click(nullptr);
-        form().Help(nullptr);
+        help().closeClicked(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         QVERIFY2(outerAsDesigned(&help(), helpDesigned, why), qPrintable(why));
     }
@@ -130,34 +130,34 @@ private slots:
     }
 
     void controlsAreAsDesigned() {
-        const TestAccess::ControlWindow f = controls();
+        const TestAccess::ControlParts f = controls();
         QCOMPARE(form().windowTitle(),
                  QStringLiteral("Vimbrel in variable gravity.  Ride or watch!"));
         // The gravity list, each item as the list has it, in English here.
-        QCOMPARE(f.ComboBox1->count(), gravityItemCount);
+        QCOMPARE(f.gravityBox->count(), gravityItemCount);
         for (int i = 0; i < gravityItemCount; ++i)
-            QCOMPARE(f.ComboBox1->itemText(i), QString::fromLatin1(gravityItems[i]));
-        QCOMPARE(f.ComboBox2->count(), 23);
-        QCOMPARE(f.ComboBox2->itemText(22), QStringLiteral("10000"));
-        QCOMPARE(f.RadioGroup1->title(), QStringLiteral("     Camera position"));
-        QCOMPARE(f.RadioGroup2->title(), QStringLiteral("     Unit of measure"));
-        QCOMPARE(f.Label6->text(), QStringLiteral("G's  (Gravities)"));
-        QCOMPARE(f.TrackBar1->minimum(), 2);
-        QCOMPARE(f.TrackBar1->maximum(), 100);
-        QCOMPARE(f.TrackBar1->pageStep(), 10);
-        QVERIFY(f.Edit1->isReadOnly());
-        QVERIFY(!(f.Edit1->focusPolicy() & Qt::TabFocus));
-        QVERIFY(!f.ComboBox1->completer());
-        QCOMPARE(f.ComboBox1->insertPolicy(), QComboBox::NoInsert);
+            QCOMPARE(f.gravityBox->itemText(i), QString::fromLatin1(gravityItems[i]));
+        QCOMPARE(f.heightBox->count(), 23);
+        QCOMPARE(f.heightBox->itemText(22), QStringLiteral("10000"));
+        QCOMPARE(f.cameraGroup->title(), QStringLiteral("     Camera position"));
+        QCOMPARE(f.unitGroup->title(), QStringLiteral("     Unit of measure"));
+        QCOMPARE(f.gravityUnit->text(), QStringLiteral("G's  (Gravities)"));
+        QCOMPARE(f.bounceSlider->minimum(), 2);
+        QCOMPARE(f.bounceSlider->maximum(), 100);
+        QCOMPARE(f.bounceSlider->pageStep(), 10);
+        QVERIFY(f.heightReadout->isReadOnly());
+        QVERIFY(!(f.heightReadout->focusPolicy() & Qt::TabFocus));
+        QVERIFY(!f.gravityBox->completer());
+        QCOMPARE(f.gravityBox->insertPolicy(), QComboBox::NoInsert);
 
         const QStringList captions = {"",           "F5=Go", "", "",        "F6=Top", "F7=Ground",
                                       "F8=Ride it", "",      "", "F1=Help", "",       "Exit"};
         QCOMPARE(f.menuItems.size(), 12);
         for (int i = 0; i < 12; ++i)
             QCOMPARE(f.menuItems[i]->text(), captions[i]);
-        QCOMPARE(f.Go->shortcut(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(f.Help1->shortcut(), QKeySequence(Qt::Key_F1));
-        QVERIFY(f.Exit1->shortcut().isEmpty());
+        QCOMPARE(f.goItem->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(f.helpItem->shortcut(), QKeySequence(Qt::Key_F1));
+        QVERIFY(f.exitItem->shortcut().isEmpty());
         QVERIFY(f.menuItems[0]->shortcut().isEmpty());
     }
 
@@ -170,15 +170,15 @@ private slots:
             QVERIFY2(b->width() >= b->sizeHint().width(), qPrintable(b->text()));
         // Everything fits inside the window.
         const QRect client = form().centralWidget()->rect();
-        QVERIFY(client.contains(controls().Panel1->geometry()));
+        QVERIFY(client.contains(controls().settingsPanel->geometry()));
     }
 
     void readoutsHaveAccessibleNames() {
-        QCOMPARE(controls().Edit1->accessibleName(), QStringLiteral("Height"));
-        QCOMPARE(controls().Edit2->accessibleName(), QStringLiteral("Velocity"));
-        QCOMPARE(controls().ComboBox1->accessibleName(), QStringLiteral("Gravity"));
-        QCOMPARE(controls().TrackBar1->accessibleName(), QStringLiteral("Bounce"));
-        QCOMPARE(controls().RadioGroup1->accessibleName(), QStringLiteral("Camera position"));
+        QCOMPARE(controls().heightReadout->accessibleName(), QStringLiteral("Height"));
+        QCOMPARE(controls().velocityReadout->accessibleName(), QStringLiteral("Velocity"));
+        QCOMPARE(controls().gravityBox->accessibleName(), QStringLiteral("Gravity"));
+        QCOMPARE(controls().bounceSlider->accessibleName(), QStringLiteral("Bounce"));
+        QCOMPARE(controls().cameraGroup->accessibleName(), QStringLiteral("Camera position"));
     }
 };
 

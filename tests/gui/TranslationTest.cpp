@@ -209,7 +209,7 @@ private slots:
     // translation: under the pseudo-translation each carries its brackets.
     void everyTextIsTranslatable() {
         if (!pseudo()) QSKIP("the pseudo-translation marks what was translated");
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QStringList unmarked;
         int seen = 0;
         for (QWidget* window : {static_cast<QWidget*>(&form()), static_cast<QWidget*>(&view()),
@@ -238,31 +238,33 @@ private slots:
                                 "oder zuschauen!",
                                 "Vimbrel en gravité variable.  Montez à bord ou "
                                 "regardez !")});
-        rows.append({"Go", c.Button1->text(), inLanguage("Go", "Los", "Lancer")});
-        rows.append({"Go's name", c.Button1->accessibleName(), inLanguage("Go", "Los", "Lancer")});
-        rows.append({"menu Go", c.Go->text(), inLanguage("F5=Go", "F5=Los", "F5=Lancer")});
-        rows.append({"menu Exit", c.Exit1->text(), inLanguage("Exit", "Beenden", "Quitter")});
-        rows.append({"gravity", c.Label2->text(), inLanguage("Gravity", "Schwerkraft", "Gravité")});
-        rows.append({"Earth", c.ComboBox1->itemText(gravityItemOf("Earth ( 1 g)")),
+        rows.append({"Go", c.goButton->text(), inLanguage("Go", "Los", "Lancer")});
+        rows.append({"Go's name", c.goButton->accessibleName(), inLanguage("Go", "Los", "Lancer")});
+        rows.append({"menu Go", c.goItem->text(), inLanguage("F5=Go", "F5=Los", "F5=Lancer")});
+        rows.append({"menu Exit", c.exitItem->text(), inLanguage("Exit", "Beenden", "Quitter")});
+        rows.append(
+            {"gravity", c.gravityLabel->text(), inLanguage("Gravity", "Schwerkraft", "Gravité")});
+        rows.append({"Earth", c.gravityBox->itemText(gravityItemOf("Earth ( 1 g)")),
                      inLanguage("Earth ( 1 g)", "Erde  (1 g)", "Terre  (1 g)")});
-        rows.append({"the Sun", c.ComboBox1->itemText(gravityItemOf("The Sun  (100 g)")),
+        rows.append({"the Sun", c.gravityBox->itemText(gravityItemOf("The Sun  (100 g)")),
                      inLanguage("The Sun  (100 g)", "Sonne  (100 g)", "Soleil  (100 g)")});
         rows.append(
-            {"a number", c.ComboBox1->itemText(gravityItemOf("1.00.")), QStringLiteral("1.00.")});
-        rows.append({"camera", c.RadioGroup1->title(),
+            {"a number", c.gravityBox->itemText(gravityItemOf("1.00.")), QStringLiteral("1.00.")});
+        rows.append({"camera", c.cameraGroup->title(),
                      inLanguage("     Camera position", "     Kamera", "     Caméra")});
-        rows.append({"Ride it!", c.RadioGroup1Items->button(2)->text(),
+        rows.append({"Ride it!", c.cameraItems->button(2)->text(),
                      inLanguage("Ride it!", "Mitfahren!", "À bord !")});
-        rows.append({"bounce's name", c.TrackBar1->accessibleName(),
+        rows.append({"bounce's name", c.bounceSlider->accessibleName(),
                      inLanguage("Bounce", "Sprungkraft", "Rebond")});
-        rows.append({"feet", c.Label10->text(), inLanguage("feet", "Fuß", "pieds")});
+        rows.append({"feet", c.heightReadoutUnit->text(), inLanguage("feet", "Fuß", "pieds")});
         rows.append(
             {"graphics", view().windowTitle(), inLanguage("Graphics", "Grafik", "Graphique")});
         rows.append({"help title", help().windowTitle(),
                      inLanguage("Vimbrel  Help", "Vimbrel  Hilfe", "Vimbrel  Aide")});
-        rows.append({"hide help", h.Button1->text(),
+        rows.append({"hide help", h.closeButton->text(),
                      inLanguage("Hide help screen", "Hilfe ausblenden", "Masquer l'aide")});
-        rows.append({"help topic", h.Panel2->findChild<QLabel*>(QStringLiteral("Label17"))->text(),
+        rows.append({"help topic",
+                     h.instructions->findChild<QLabel*>(QStringLiteral("Label17"))->text(),
                      inLanguage("Bounciness", "Sprungkraft", "Rebond")});
         // The toolkit's own words, from its translations.
         rows.append({"toolkit", QCoreApplication::translate("QPlatformTheme", "Cancel"),
@@ -273,15 +275,15 @@ private slots:
     }
 
     void captionsOfARunAndTheUnits() {
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QCOMPARE(controls().Button1->text(), inLanguage("Stop", "Stopp", "Arrêter"));
-        QCOMPARE(controls().Go->text(), inLanguage("F5=Stop", "F5=Stopp", "F5=Arrêter"));
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QCOMPARE(controls().goButton->text(), inLanguage("Stop", "Stopp", "Arrêter"));
+        QCOMPARE(controls().goItem->text(), inLanguage("F5=Stop", "F5=Stopp", "F5=Arrêter"));
         // Numbers keep their point in every language.
-        QCOMPARE(controls().ComboBox1->text(), shown(defaultRun().gravityBox));
-        QCOMPARE(controls().ComboBox2->text(), shown(defaultRun().heightBox));
-        QVERIFY(!controls().ComboBox1->text().contains(QLatin1Char(',')));
-        controls().RadioGroup2Items->button(1)->click();
-        QCOMPARE(controls().Label11->text(),
+        QCOMPARE(controls().gravityBox->text(), shown(defaultRun().gravityBox));
+        QCOMPARE(controls().heightBox->text(), shown(defaultRun().heightBox));
+        QVERIFY(!controls().gravityBox->text().contains(QLatin1Char(',')));
+        controls().unitItems->button(1)->click();
+        QCOMPARE(controls().velocityUnit->text(),
                  inLanguage("Meters per second", "Meter/Sekunde", "Mètres/seconde"));
         everyTextFits(&form());
     }
@@ -318,8 +320,8 @@ private slots:
             QVERIFY(large.open(QIODevice::WriteOnly) && large.resize((16 << 20) + 1));
         }
         BoxWatcher watcher;
-        controls().SoundCheckBox->setChecked(true);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        controls().soundBox->setChecked(true);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         QVERIFY(QTest::qWaitFor([&] { return watcher.texts.size() >= 2; }, 5000));
         const QString here = QDir::toNativeSeparators(QDir::currentPath());
         if (pseudo()) {
@@ -341,7 +343,7 @@ private slots:
         watcher.texts.clear();
         // Its first key starts a run, whose sound is missing too: which of the two boxes the
         // watcher meets first depends on the load, so only the overflow's is asked for.
-        typeInto(controls().ComboBox1, QStringLiteral("1e37"));
+        typeInto(controls().gravityBox, QStringLiteral("1e37"));
         const QString overflow = inLanguage("Floating point overflow.", "Gleitkommaüberlauf.",
                                             "Dépassement de capacité en virgule flottante.");
         QVERIFY2(QTest::qWaitFor([&] { return watcher.texts.contains(overflow); }, 2000),
@@ -406,12 +408,12 @@ private slots:
     void everyTextFitsItsPlace() {
         everyTextFits(&form());
         QVERIFY(!QTest::currentTestFailed());
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         everyTextFits(&help());
         QVERIFY(!QTest::currentTestFailed());
         // The named gravity items in the box's field: each fits it, or is no wider than the
         // English item, which the design already cuts there.
-        EditCombo* box = controls().ComboBox1;
+        EditCombo* box = controls().gravityBox;
         const QFontMetrics fm = box->lineEdit()->fontMetrics();
         const int field = box->lineEdit()->width();
         for (int i = 0; i < gravityNamedCount; ++i) {
@@ -429,13 +431,13 @@ private slots:
     // pixels, rounded up, at every scale: the panel never runs past the client area's edge,
     // as the X server shows it.
     void aWidenedPanelStaysInsideItsWindow() {
-        const int grown = controls().Panel1->width() - design(757); // [logical pixels]
+        const int grown = controls().settingsPanel->width() - design(757); // [logical pixels]
         QString why;
         const QRect designed(88, 562, 866 + int(std::ceil(grown / designScale)), 221);
         QVERIFY2(outerAsDesigned(&form(), designed, why), qPrintable(why));
         const qreal ratio = form().windowHandle()->devicePixelRatio();
-        const int panelRight = controls().Panel1->mapTo(&form(), QPoint(0, 0)).x() +
-                               controls().Panel1->width(); // [logical pixels]
+        const int panelRight = controls().settingsPanel->mapTo(&form(), QPoint(0, 0)).x() +
+                               controls().settingsPanel->width(); // [logical pixels]
         QVERIFY2(panelRight * ratio <= clientOnScreen(&form()).width() + 1e-6,
                  qPrintable(QString("the panel ends at %1 device pixels, the client area at %2")
                                 .arg(panelRight * ratio)
@@ -445,9 +447,9 @@ private slots:
     // English is as designed: nothing moved to make room.
     void englishKeepsItsDesign() {
         if (expected() != QLatin1String("en")) QSKIP("only English keeps the designed widths");
-        QCOMPARE(controls().Panel1->geometry(), designRect(99, 9, 757, 160));
-        QCOMPARE(controls().ComboBox1->geometry(), designRect(242, 12, 129, 24));
-        QCOMPARE(controls().Edit2->geometry(), designRect(567, 44, 73, 24));
+        QCOMPARE(controls().settingsPanel->geometry(), designRect(99, 9, 757, 160));
+        QCOMPARE(controls().gravityBox->geometry(), designRect(242, 12, 129, 24));
+        QCOMPARE(controls().velocityReadout->geometry(), designRect(567, 44, 73, 24));
     }
 
     void theLanguageOfAList_data() {

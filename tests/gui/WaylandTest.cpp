@@ -40,10 +40,10 @@ private slots:
         QTest::keyClick(&form(), Qt::Key_F5);
         QVERIFY(running());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit1->text(), shown(defaultRun().restHeight));
-        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
+        QCOMPARE(controls().heightReadout->text(), shown(defaultRun().restHeight));
+        QCOMPARE(controls().velocityReadout->text(), shown(defaultRun().restVelocity));
 
-        QTimer::singleShot(0, [] { controls().Exit1->trigger(); });
+        QTimer::singleShot(0, [] { controls().exitItem->trigger(); });
         QTimer::singleShot(5000, [] { QCoreApplication::exit(1); }); // a guard, never reached
         QCOMPARE(QApplication::exec(), 0);
         shutDownProgram();

@@ -73,7 +73,7 @@ private slots:
     VIMBREL_PROGRAM_PER_TEST
 
     void everyControlWholeInItsWindow() {
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         const std::pair<QWidget*, QRect> windows[] = {{&form(), controlDesigned},
                                                       {&help(), helpDesigned}};

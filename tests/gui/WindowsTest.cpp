@@ -28,7 +28,7 @@ private slots:
         QString why;
         QVERIFY2(outerAsDesigned(&help(), helpDesigned, why), qPrintable(why));
         const QRect place = outerFrame(&help());
-        QTest::mouseClick(helpControls().Button1, Qt::LeftButton);
+        QTest::mouseClick(helpControls().closeButton, Qt::LeftButton);
         QVERIFY(!help().isVisible());
         QVERIFY(activate(&view()));
         QTest::keyClick(&view(), Qt::Key_F1);
@@ -37,7 +37,7 @@ private slots:
     }
 
     void secondF1LeavesACoveredHelpCovered() {
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowActive(&help()));
         QVERIFY(activate(&form()));
         QTest::keyClick(&form(), Qt::Key_F1);
@@ -46,12 +46,12 @@ private slots:
     }
 
     void helpClosedByItsCloseBoxOnlyHides() {
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         QVERIFY(help().close());
         QVERIFY(!help().isVisible());
         QVERIFY(&form());
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(help().isVisible());
     }
 
@@ -63,7 +63,7 @@ private slots:
                                                  "option on the menu.p"));
         QCOMPARE(text("Label11"), QStringLiteral("How to change gravity,  height, and bounciness"));
         QCOMPARE(help().findChildren<QLabel*>().size(), 18); // 17 lines and the panel below
-        QCOMPARE(helpControls().Button1->text(), QStringLiteral("Hide help screen"));
+        QCOMPARE(helpControls().closeButton->text(), QStringLiteral("Hide help screen"));
         const QString about = text("AboutLabel");
         QVERIFY(about.contains(QStringLiteral("Vimbrel 1.0.0")));
         QVERIFY(about.contains(QStringLiteral("licence")));
@@ -74,12 +74,12 @@ private slots:
         QVERIFY(!view().isVisible());
         const long frames = view().framesDrawn();
         const long resident = residentKb();
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
-        QTRY_VERIFY(controls().Edit1->text() != shown(defaultRun().goHeight));
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
+        QTRY_VERIFY(controls().heightReadout->text() != shown(defaultRun().goHeight));
         QVERIFY(running());
         QVERIFY(!view().isVisible());
         QVERIFY(waitForRest(5000));
-        QCOMPARE(controls().Edit2->text(), shown(defaultRun().restVelocity));
+        QCOMPARE(controls().velocityReadout->text(), shown(defaultRun().restVelocity));
         QVERIFY(qAbs(double(view().frame().ballX) - defaultRun().restBallX) < 0.001);
         // Nothing is drawn to the hidden window: the driver grew by megabytes a frame.
         QCOMPARE(view().framesDrawn(), frames);
@@ -134,24 +134,24 @@ private slots:
     }
     void exitDuringARunEndsWithoutAFurtherTick() {
         QFETCH(bool, byCloseBox);
-        QTest::mouseClick(controls().Button1, Qt::LeftButton);
+        QTest::mouseClick(controls().goButton, Qt::LeftButton);
         int ticks = 0, ticksAfterExit = 0;
         bool exited = false;
-        controls().Timer1.onTick(&form(), [&] {
+        controls().tickTimer.onTick(&form(), [&] {
             ++ticks;
             if (exited) ++ticksAfterExit;
         });
         // Exit from inside a tick's dispatch, where the toolkit may dispatch further due
         // timers before the loop sees the exit: the tick timer itself must be off by then.
         bool tickTimerOnAfterExit = true;
-        controls().Timer1.onTick(&form(), [&] {
+        controls().tickTimer.onTick(&form(), [&] {
             if (ticks != 20 || exited) return;
             exited = true;
             if (byCloseBox)
                 form().close();
             else
-                controls().Exit1->trigger();
-            tickTimerOnAfterExit = controls().Timer1.enabled();
+                controls().exitItem->trigger();
+            tickTimerOnAfterExit = controls().tickTimer.enabled();
         });
         QTimer::singleShot(5000, &form(), [] { QCoreApplication::exit(1); }); // a guard
         QCOMPARE(QApplication::exec(), 0);
@@ -162,7 +162,7 @@ private slots:
 
     // The help window can be made smaller than its design, down to what the toolkit needs.
     void helpWindowShrinks() {
-        form().Help(nullptr);
+        form().showHelp(nullptr);
         QVERIFY(QTest::qWaitForWindowExposed(&help()));
         QCOMPARE(help().minimumSize(), QSize(0, 0));
         help().resize(300, 200);
@@ -198,10 +198,10 @@ private slots:
     void blankMenuItemsAreEmptySlots() {
         QMenuBar* bar = form().menuBar();
         const QList<QAction*>& items = controls().menuItems;
-        const QRect go = bar->actionGeometry(controls().Go);
+        const QRect go = bar->actionGeometry(controls().goItem);
         const int margins =
             go.width() -
-            bar->fontMetrics().size(Qt::TextShowMnemonic, controls().Go->text()).width();
+            bar->fontMetrics().size(Qt::TextShowMnemonic, controls().goItem->text()).width();
         QVERIFY2(margins > 0, qPrintable(QString::number(margins)));
         int right = -1;
         for (QAction* a : items) {

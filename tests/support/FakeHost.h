@@ -91,7 +91,7 @@ struct FakeHost : RunHost, FrameView {
         soundOpen = false;
     }
     FrameParams& frame() override { return params; }
-    void remoteFrame() override {
+    void showFrame() override {
         ++frames;
         note("frame");
     }

@@ -1,77 +1,77 @@
 #pragma once
 // The tests' and the benchmarks' one way in to the windows' private controls.
+#include "control/ControlWindow.h"
 #include "control/Program.h"
-#include "control/Unit1.h"
-#include "help/Unit2.h"
-#include "view/MainUnit.h"
+#include "help/HelpWindow.h"
+#include "view/ViewWindow.h"
 
 namespace vimbrel {
 
-/// A friend of the windows: their controls, player and timer by their designed names.
+/// A friend of the windows: their controls, player and timer.
 struct TestAccess {
-    struct ControlWindow {
-        QPushButton* Button1;
-        QFrame* Panel1;
-        QGroupBox* RadioGroup1;
-        QButtonGroup* RadioGroup1Items;
-        QLabel *Label1, *Label2, *Label3, *Label4, *Label5, *Label6, *Label7, *Label8, *Label9,
-            *Label10, *Label11;
-        EditCombo* ComboBox1;
-        EditCombo* ComboBox2;
-        QSlider* TrackBar1;
-        QLineEdit* Edit1;
-        QLineEdit* Edit2;
-        QGroupBox* RadioGroup2;
-        QButtonGroup* RadioGroup2Items;
-        QCheckBox* SoundCheckBox;
-        const MediaPlayer& MediaPlayer1;
-        TickTimer& Timer1;
-        QAction *Go, *Top1, *Bottom1, *Rise1, *Help1, *Exit1;
+    struct ControlParts {
+        QPushButton* goButton;
+        QFrame* settingsPanel;
+        QGroupBox* cameraGroup;
+        QButtonGroup* cameraItems;
+        QLabel *heightLabel, *gravityLabel, *bounceLabel, *thudLabel, *bouncyLabel, *gravityUnit,
+            *heightUnit, *heightReadoutLabel, *velocityLabel, *heightReadoutUnit, *velocityUnit;
+        EditCombo* gravityBox;
+        EditCombo* heightBox;
+        QSlider* bounceSlider;
+        QLineEdit* heightReadout;
+        QLineEdit* velocityReadout;
+        QGroupBox* unitGroup;
+        QButtonGroup* unitItems;
+        QCheckBox* soundBox;
+        const MediaPlayer& bounceSound;
+        TickTimer& tickTimer;
+        QAction *goItem, *topItem, *groundItem, *rideItem, *helpItem, *exitItem;
         const QList<QAction*>& menuItems;
     };
-    static ControlWindow of(TForm1& f) {
-        return {f.Button1,       f.Panel1,
-                f.RadioGroup1,   f.RadioGroup1Items,
-                f.Label1,        f.Label2,
-                f.Label3,        f.Label4,
-                f.Label5,        f.Label6,
-                f.Label7,        f.Label8,
-                f.Label9,        f.Label10,
-                f.Label11,       f.ComboBox1,
-                f.ComboBox2,     f.TrackBar1,
-                f.Edit1,         f.Edit2,
-                f.RadioGroup2,   f.RadioGroup2Items,
-                f.SoundCheckBox, f.MediaPlayer1,
-                f.Timer1,        f.Go,
-                f.Top1,          f.Bottom1,
-                f.Rise1,         f.Help1,
-                f.Exit1,         f.menuItems};
+    static ControlParts of(ControlWindow& f) {
+        return {f.goButton,      f.settingsPanel,
+                f.cameraGroup,   f.cameraItems,
+                f.heightLabel,   f.gravityLabel,
+                f.bounceLabel,   f.thudLabel,
+                f.bouncyLabel,   f.gravityUnit,
+                f.heightUnit,    f.heightReadoutLabel,
+                f.velocityLabel, f.heightReadoutUnit,
+                f.velocityUnit,  f.gravityBox,
+                f.heightBox,     f.bounceSlider,
+                f.heightReadout, f.velocityReadout,
+                f.unitGroup,     f.unitItems,
+                f.soundBox,      f.bounceSound,
+                f.tickTimer,     f.goItem,
+                f.topItem,       f.groundItem,
+                f.rideItem,      f.helpItem,
+                f.exitItem,      f.menuItems};
     }
 
-    struct HelpWindow {
-        QFrame* Panel2; ///< the instructions
-        QPushButton* Button1;
-        QFrame* Panel1; ///< about the program
+    struct HelpParts {
+        QFrame* instructions; ///< the instructions
+        QPushButton* closeButton;
+        QFrame* aboutPanel; ///< about the program
     };
-    static HelpWindow of(TForm2& f) { return {f.Panel2, f.Button1, f.Panel1}; }
+    static HelpParts of(HelpWindow& f) { return {f.instructions, f.closeButton, f.aboutPanel}; }
 };
 
 namespace test {
 
 /// The running program's windows; startProgram must have made one.
-inline TForm1& form() {
+inline ControlWindow& form() {
     return runningProgram()->controlWindow();
 }
-inline TFForm& view() {
+inline ViewWindow& view() {
     return runningProgram()->viewWindow();
 }
-inline TForm2& help() {
+inline HelpWindow& help() {
     return runningProgram()->helpWindow();
 }
-inline TestAccess::ControlWindow controls() {
+inline TestAccess::ControlParts controls() {
     return TestAccess::of(form());
 }
-inline TestAccess::HelpWindow helpControls() {
+inline TestAccess::HelpParts helpControls() {
     return TestAccess::of(help());
 }
 

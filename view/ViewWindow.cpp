@@ -1,4 +1,4 @@
-#include "view/MainUnit.h"
+#include "view/ViewWindow.h"
 
 #include "core/Scene.h"
 #include "gl/SceneGl.h"
@@ -13,21 +13,21 @@
 
 namespace vimbrel {
 
-TFForm::TFForm(QWidget* owner) : TCGForm(owner) {
+ViewWindow::ViewWindow(QWidget* owner) : GlSurface(owner) {
     //: The 3D view window's title
     setWindowTitle(tr("Graphics"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
     setGeometry(designRect(14, 5, viewDesignWidth, viewDesignHeight));
-    guard([this] { FormCreate(this); });
+    guard([this] { setUpGl(this); });
 }
 
-void TFForm::QuadricDeleter::operator()(GLUquadric* q) const {
+void ViewWindow::QuadricDeleter::operator()(GLUquadric* q) const {
     gluDeleteQuadric(q);
 }
 
-void TFForm::FormCreate(QObject*) {
+void ViewWindow::setUpGl(QObject*) {
     createContext();
     // Made now: its outer rectangle, frame included where the system has framed it already
     // (Windows), is the designed one.
@@ -44,45 +44,45 @@ void TFForm::FormCreate(QObject*) {
     frame_.setAtViewCreation();
 }
 
-void TFForm::paintEvent(QPaintEvent*) {
-    guard([this] { FormPaint(this); });
+void ViewWindow::paintEvent(QPaintEvent*) {
+    guard([this] { paintFrame(this); });
 }
 
-void TFForm::FormPaint(QObject*) {
+void ViewWindow::paintFrame(QObject*) {
     makeCurrent();
-    setProj();
-    Nextframe();
+    applyProjection();
+    drawFrame();
 }
 
-void TFForm::remoteFrame() {
+void ViewWindow::showFrame() {
     // Measured: Mesa's software driver takes megabytes more memory with every frame drawn to
     // a hidden window (about 1.5 GB in a few seconds). A hidden or minimised view draws
     // nothing; showing it again repaints the current frame.
     if (!exposed()) return;
     makeCurrent();
-    setProj();
-    Nextframe();
+    applyProjection();
+    drawFrame();
 }
 
-void TFForm::setProj() {
+void ViewWindow::applyProjection() {
     scene_gl::setProjection(frame_);
 }
 
-void TFForm::drawScene() {
+void ViewWindow::drawScene() {
     scene_gl::drawFrame(frame_, quadric.get(), ball);
 }
 
-void TFForm::Nextframe() {
+void ViewWindow::drawFrame() {
     ++frames;
     drawScene();
     presentFrame();
     glFlush();
 }
 
-QImage TFForm::grabFrame() {
+QImage ViewWindow::grabFrame() {
     if (!hasContext()) return {};
     makeCurrent();
-    setProj();
+    applyProjection();
     drawScene();
     glFinish();
     const qreal ratio = windowHandle()->devicePixelRatio();
@@ -94,7 +94,7 @@ QImage TFForm::grabFrame() {
     return image.mirrored();
 }
 
-QPointF TFForm::project(double x, double y, double z) const {
+QPointF ViewWindow::project(double x, double y, double z) const {
     GLdouble projection[16], model[16];
     GLint viewport[4];
     glGetDoublev(GL_PROJECTION_MATRIX, projection);

@@ -8,19 +8,19 @@ class QPushButton;
 namespace vimbrel {
 
 /// The help window: a static page of instructions, shown by F1 and hidden by its button.
-class TForm2 : public QWidget {
+class HelpWindow : public QWidget {
     Q_OBJECT
 public:
-    TForm2();
+    HelpWindow();
 
-    void Button1Click(QObject* sender);
+    void closeClicked(QObject* sender);
 
 private:
     friend struct TestAccess; // the tests' one way in to the controls
 
-    QFrame* Panel2 = nullptr; ///< the instructions
-    QPushButton* Button1 = nullptr;
-    QFrame* Panel1 = nullptr; ///< about the program
+    QFrame* instructions = nullptr; ///< the instructions
+    QPushButton* closeButton = nullptr;
+    QFrame* aboutPanel = nullptr; ///< about the program
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -28,7 +28,7 @@ protected:
 
 private:
     void placeAboutBox();
-    QFrame* aboutBox = nullptr; // Panel1's lowered inner bevel
+    QFrame* aboutBox = nullptr; // aboutPanel's lowered inner bevel
     QLabel* aboutLabel = nullptr;
 };
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "core/BallRun.h"
 #include "gl/SceneGl.h"
-#include "view/CgWindow.h"
+#include "view/GlSurface.h"
 
 #include <QImage>
 
@@ -12,23 +12,23 @@ struct GLUquadric;
 namespace vimbrel {
 
 /// The 3D view: ground, lane, grid, ball and shadow, seen from the camera the control side
-/// moves. It draws one whole frame for each remoteFrame and each paint request.
-class TFForm : public TCGForm, public FrameView {
+/// moves. It draws one whole frame for each showFrame and each paint request.
+class ViewWindow : public GlSurface, public FrameView {
     Q_OBJECT
 public:
-    explicit TFForm(QWidget* owner);
+    explicit ViewWindow(QWidget* owner);
 
-    void FormCreate(QObject* sender);
-    void FormPaint(QObject* sender);
+    void setUpGl(QObject* sender);
+    void paintFrame(QObject* sender);
     /// Draws and presents the frame parameters as the control side has just written them,
     /// before returning.
-    void remoteFrame() override;
-    void setProj();
-    void Nextframe();
+    void showFrame() override;
+    void applyProjection();
+    void drawFrame();
 
     /// The frame parameters: one instance, written in place by the control side.
     FrameParams& frame() override { return frame_; }
-    /// Frames drawn so far, by remoteFrame and by paint requests.
+    /// Frames drawn so far, by showFrame and by paint requests.
     long framesDrawn() const { return frames; }
     /// The viewport fixed at creation [device pixels].
     QSize viewportSize() const { return {viewportWidth, viewportHeight}; }

@@ -1,4 +1,4 @@
-#include "view/CgWindow.h"
+#include "view/GlSurface.h"
 
 #include "widgets/ErrorBox.h"
 
@@ -9,7 +9,7 @@
 
 namespace vimbrel {
 
-TCGForm::TCGForm(QWidget* owner) : QWidget(owner, Qt::Window) {
+GlSurface::GlSurface(QWidget* owner) : QWidget(owner, Qt::Window) {
     // Measured: without WA_PaintOnScreen every paint event fills the grey background over
     // the picture.
     setAttribute(Qt::WA_NativeWindow);
@@ -18,11 +18,11 @@ TCGForm::TCGForm(QWidget* owner) : QWidget(owner, Qt::Window) {
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-TCGForm::~TCGForm() {
+GlSurface::~GlSurface() {
     releaseContext();
 }
 
-void TCGForm::createContext() {
+void GlSurface::createContext() {
     // Double-buffered RGBA 8/8/8 with 24 bits of depth and 8 of stencil, on the
     // compatibility profile that immediate-mode drawing needs; presenting never waits for
     // the display.
@@ -49,29 +49,29 @@ void TCGForm::createContext() {
         context.reset();
         //: Error box text (the box adds a period; "Graphics" is the view window's title)
         showErrorBox(QCoreApplication::translate(
-            "vimbrel::TCGForm",
+            "vimbrel::GlSurface",
             "The Graphics window got no OpenGL from this computer, so it cannot show the ball. "
             "The rest of the program works"));
     }
     makeCurrent();
 }
 
-void TCGForm::makeCurrent() {
+void GlSurface::makeCurrent() {
     if (surface && context) context->makeCurrent(surface);
 }
 
-bool TCGForm::exposed() const {
+bool GlSurface::exposed() const {
     return windowHandle() && windowHandle()->isExposed();
 }
 
-void TCGForm::presentFrame() {
+void GlSurface::presentFrame() {
     if (!context || !exposed()) return; // nothing on screen to present to
     context->swapBuffers(surface);
     if (firstPresent == std::chrono::steady_clock::time_point{})
         firstPresent = std::chrono::steady_clock::now();
 }
 
-void TCGForm::releaseContext() {
+void GlSurface::releaseContext() {
     if (context) {
         context->doneCurrent();
         context.reset();

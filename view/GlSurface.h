@@ -12,11 +12,11 @@ namespace vimbrel {
 /// A top-level window that is an OpenGL drawing surface. Qt owns its native window; it owns
 /// the context made on it. A derived window calls createContext once while hidden, draws
 /// while the context is current, and ends each frame with presentFrame.
-class TCGForm : public QWidget {
+class GlSurface : public QWidget {
     Q_OBJECT
 public:
-    explicit TCGForm(QWidget* owner);
-    ~TCGForm() override; ///< releases the context
+    explicit GlSurface(QWidget* owner);
+    ~GlSurface() override; ///< releases the context
 
     /// We draw with OpenGL ourselves: Qt must paint nothing over it.
     QPaintEngine* paintEngine() const override { return nullptr; }
