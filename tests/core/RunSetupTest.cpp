@@ -45,7 +45,7 @@ TEST_F(Defaults, StartUpLeavesNoRunAndTheBallAtFiftyFeet) {
     EXPECT_EQ(frame.ballZ, 500.0);
 }
 
-TEST_F(Defaults, goItem) {
+TEST_F(Defaults, Go) {
     // As the window and page tests take them (support/DefaultRun.h).
     const test::DefaultRun& d = test::defaultRun();
     EXPECT_EQ(d.start.camera, host.camera);
