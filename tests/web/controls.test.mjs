@@ -103,6 +103,14 @@ describe('the view stays sharp', () => {
     return { canvas: [c.width, c.height],
       shown: [Math.round(r.width * devicePixelRatio), Math.round(r.height * devicePixelRatio)] };
   });
+  /// Until the page has taken the new size and ratio: the canvas at `want`, covering as many
+  /// of the screen's pixels. The canvas alone is no sign where its pixels stay the same (a
+  /// zoom from 1x to 2x at half the CSS size): the layout may not have followed yet.
+  const settled = (page, want, ratio) => page.waitForFunction((w, r) => {
+    const c = document.getElementById('View'), box = c.getBoundingClientRect();
+    return devicePixelRatio === r && c.width === w[0] && c.height === w[1] &&
+      Math.abs(box.width * r - w[0]) <= 1 && Math.abs(box.height * r - w[1]) <= 1;
+  }, { timeout: bound }, want, ratio).catch(() => {});
   /// The ball's green pixels on the canvas: drawn again after each new size.
   const ballPixels = (page) => page.$eval('#View', (c) => {
     const copy = Object.assign(document.createElement('canvas'), { width: c.width, height: c.height });
@@ -126,10 +134,7 @@ describe('the view stays sharp', () => {
       [900, 660, 1, [800, 460]], // back at the designed size
     ]) {
       await page.setViewport({ width, height, deviceScaleFactor: ratio });
-      await page.waitForFunction((w) => {
-        const c = document.getElementById('View');
-        return c.width === w[0] && c.height === w[1];
-      }, { timeout: bound }, want).catch(() => {});
+      await settled(page, want, ratio);
       const got = await pixels(page);
       assert.deepEqual(got.canvas, want, `${width} x ${height} at ${ratio}x`);
       assert.ok(Math.abs(got.canvas[0] - got.shown[0]) <= 1 && Math.abs(got.canvas[1] - got.shown[1]) <= 1,
@@ -150,10 +155,7 @@ describe('the view stays sharp', () => {
     // [device pixel ratio, the canvas's pixels: the view's 800 x 460 CSS px times it]
     for (const [ratio, want] of [[2, [1600, 920]], [1.5, [1200, 690]], [1, [800, 460]]]) {
       await page.setViewport({ ...designed, deviceScaleFactor: ratio });
-      await page.waitForFunction((w) => {
-        const c = document.getElementById('View');
-        return c.width === w[0] && c.height === w[1];
-      }, { timeout: bound }, want).catch(() => {});
+      await settled(page, want, ratio);
       assert.deepEqual((await pixels(page)).canvas, want, `at ${ratio}x`);
     }
     await page.close();
