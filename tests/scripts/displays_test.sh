@@ -51,8 +51,11 @@ rows=(
 for row in "${rows[@]}"; do
     IFS='|' read -r how range want <<<"$row"
     case "$how" in
-    "a server with its lock") Xvfb ":$n" -nolisten tcp 2>/dev/null & holder=$! ;;
-    "a server without a lock") Xvfb ":$n" -nolock -nolisten tcp 2>/dev/null & holder=$! ;;
+    # No reset either: the checks below connect to the holder one after another.
+    # shellcheck disable=SC2086 # the options are words
+    "a server with its lock") Xvfb ":$n" $vimbrel_xvfb_options 2>/dev/null & holder=$! ;;
+    # shellcheck disable=SC2086
+    "a server without a lock") Xvfb ":$n" -nolock $vimbrel_xvfb_options 2>/dev/null & holder=$! ;;
     "a lock whose process is gone")
         sh -c 'exit 0' & gone=$!
         wait "$gone"
