@@ -170,8 +170,8 @@ void ControlWindow::loadDesign() {
     //: Unit after the gravity box (two blanks before the parenthesis); 108 px
     gravityUnit = makeLabel(p, "Label6", tr("G's  (Gravities)"), 376, 20, 87, 16);
 
-    //: Label before the height box, and before the height readout; 45 px
-    heightLabel = makeLabel(p, "Label1", tr("Height"), 181, 55, 39, 16);
+    //: Label before the height box: the height the ball is dropped from; 45 px
+    heightLabel = makeLabel(p, "Label1", tr("Height", "the height box"), 181, 55, 39, 16);
     heightBox = makeCombo(p, "ComboBox2", heightItems, heightLabel, 242, 48);
     heightUnit = makeLabel(p, "Label7", tr(unitCaptions[0].designed), 378, 56, 27, 16);
 
@@ -202,7 +202,9 @@ void ControlWindow::loadDesign() {
         keepChangesQuiet(e); // rewritten at every tick
         return e;
     };
-    heightReadoutLabel = makeLabel(p, "Label8", tr("Height"), 511, 23, 39, 16);
+    //: Label before the height readout: the ball's height now; 45 px
+    heightReadoutLabel =
+        makeLabel(p, "Label8", tr("Height", "the height readout"), 511, 23, 39, 16);
     heightReadout = readout("Edit1", heightReadoutLabel->text(), 16);
     heightReadoutUnit = makeLabel(p, "Label10", tr(unitCaptions[1].designed), 648, 26, 22, 16);
     //: Label before the velocity readout; 45 px

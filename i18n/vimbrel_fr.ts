@@ -336,7 +336,14 @@
     </message>
     <message>
         <source>Height</source>
-        <extracomment>Label before the height box, and before the height readout; 45 px</extracomment>
+        <comment>the height box</comment>
+        <extracomment>Label before the height box: the height the ball is dropped from; 45 px</extracomment>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Height</source>
+        <comment>the height readout</comment>
+        <extracomment>Label before the height readout: the ball&apos;s height now; 45 px</extracomment>
         <translation>Hauteur</translation>
     </message>
     <message>

@@ -1,6 +1,7 @@
 // The page's texts in each language beside English, from the desktop's translations
 // (i18n/vimbrel_*.ts): the windows' own and the core's messages, as one script that defines
-// VimbrelTranslations = { language: { scope: { English: translated } } }.
+// VimbrelTranslations = { language: { scope: { English: translated } } }; a text that stands
+// for two things is keyed "English\u0004disambiguation", as gettext keys it.
 //   node translations.mjs OUT.js i18n/vimbrel_de.ts i18n/vimbrel_fr.ts ...
 import { readFileSync, writeFileSync } from 'node:fs';
 import path from 'node:path';
@@ -27,10 +28,12 @@ for (const file of files) {
     for (const [, attributes, message] of context.matchAll(/<message([^>]*)>([\s\S]*?)<\/message>/g)) {
       if (/numerus="yes"/.test(attributes)) continue; // no plural the page shows
       const source = message.match(/<source>([\s\S]*?)<\/source>/);
+      const disambiguation = message.match(/<comment>([\s\S]*?)<\/comment>/);
       const translation = message.match(/<translation(?: type="(\w+)")?>([\s\S]*?)<\/translation>/);
       // An unfinished or empty translation leaves the English text, as Qt does.
       if (!source || !translation || translation[1] === 'unfinished' || !translation[2]) continue;
-      texts[unescape(source[1])] = unescape(translation[2]);
+      const key = unescape(source[1]) + (disambiguation ? `\u0004${unescape(disambiguation[1])}` : '');
+      texts[key] = unescape(translation[2]);
     }
   }
 }

@@ -24,9 +24,10 @@
     return 'en';
   })();
   const texts = translations[language] ?? {};
-  /// `text` of the program's window `scope` (as the desktop names it) in the page's language.
-  const tr = (scope, text) => texts[scope]?.[text] ?? text;
-  const tr1 = (text) => tr('vimbrel::ControlWindow', text);
+  /// `text` of the program's window `scope` (as the desktop names it) in the page's language;
+  /// `which` tells apart two uses of one English text, as the desktop's disambiguation does.
+  const tr = (scope, text, which) => texts[scope]?.[which ? `${text}\u0004${which}` : text] ?? text;
+  const tr1 = (text, which) => tr('vimbrel::ControlWindow', text, which);
 
   // Finger-sized targets, the picture unchanged: each radio button's label reaches halfway to
   // its neighbours', and the first and last on outwards to the usual least of 24 CSS px.
@@ -511,7 +512,9 @@
         const walker = document.createTreeWalker($(id), NodeFilter.SHOW_TEXT);
         for (let n = walker.nextNode(); n; n = walker.nextNode()) {
           const numbered = version.exec(n.data); // the About text names the version as %1
-          if (Object.hasOwn(table, n.data)) n.data = table[n.data];
+          const which = n.parentElement.dataset.which;
+          if (which && Object.hasOwn(table, `${n.data}\u0004${which}`)) n.data = table[`${n.data}\u0004${which}`];
+          else if (Object.hasOwn(table, n.data)) n.data = table[n.data];
           else if (numbered && Object.hasOwn(table, n.data.replace(version, '%1')))
             n.data = table[n.data.replace(version, '%1')].replace('%1', numbered[0]);
         }
@@ -585,7 +588,7 @@
     comboBox1 = new EditCombo($('ComboBox1'), tr1('Gravity'),
       itemsOf(core._vimbrel_gravityItemCount, core._vimbrel_gravityItem).map(tr1),
       () => core._vimbrel_restart());
-    comboBox2 = new EditCombo($('ComboBox2'), tr1('Height'),
+    comboBox2 = new EditCombo($('ComboBox2'), tr1('Height', 'the height box'),
       itemsOf(core._vimbrel_heightItemCount, core._vimbrel_heightItem), () => core._vimbrel_restart());
 
     const goClick = () => core._vimbrel_go();
