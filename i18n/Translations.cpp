@@ -1,8 +1,10 @@
 #include "i18n/Translations.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTranslator>
 
 #include <memory>
@@ -48,11 +50,21 @@ QStringList desktopLanguages() {
 
 QString chooseLanguage(const QStringList& uiLanguages) {
     for (const QString& wanted : uiLanguages) {
-        // "de-AT", "fr_CA", "de": the language is what comes before the region.
-        QString language =
-            wanted.section(QLatin1Char('-'), 0, 0).section(QLatin1Char('_'), 0, 0).toLower();
+        // "de-AT", "fr_CA", "pt-BR", "de.UTF-8": the language, then its region if any.
+        const QStringList parts = wanted.section(QLatin1Char('.'), 0, 0)
+                                      .split(QRegularExpression(QStringLiteral("[-_]")));
+        const QString language = parts[0].toLower();
         if (language == QLatin1String("en") || language == QLatin1String("c")) break;
+        // The region's own translation (pt_BR for pt-BR), then the language's, then another
+        // region's (pt_BR for pt-PT): any translation of the language beats English.
+        if (parts.size() > 1) {
+            const QString regional = language + QLatin1Char('_') + parts.last().toUpper();
+            if (haveTranslation(regional)) return regional;
+        }
         if (haveTranslation(language)) return language;
+        const QStringList any = QDir(folder).entryList(
+            {QStringLiteral("vimbrel_") + language + QStringLiteral("_*.qm")});
+        if (!any.isEmpty()) return any.first().mid(8).chopped(3);
     }
     return QStringLiteral("en");
 }

@@ -17,9 +17,15 @@
   const translations = typeof VimbrelTranslations === 'object' ? VimbrelTranslations : {};
   const language = (() => {
     for (const wanted of navigator.languages ?? [navigator.language]) {
-      const l = String(wanted).split(/[-_]/)[0].toLowerCase();
+      const parts = String(wanted).split(/[-_]/);
+      const l = parts[0].toLowerCase();
       if (l === 'en') break;
+      // The region's own (pt_BR for pt-BR), the language's, another region's (pt_BR for pt).
+      const regional = parts.length > 1 ? `${l}_${parts.at(-1).toUpperCase()}` : null;
+      if (regional && Object.hasOwn(translations, regional)) return regional;
       if (Object.hasOwn(translations, l)) return l;
+      const any = Object.keys(translations).find((t) => t.startsWith(`${l}_`));
+      if (any) return any;
     }
     return 'en';
   })();
@@ -502,7 +508,7 @@
     // overlap and the design's gap between a label and its box (8 design pixels), and the
     // window grows by as much. English is left exactly as designed.
     const speak = () => {
-      document.documentElement.lang = language;
+      document.documentElement.lang = language.replace('_', '-');
       if (language === 'en') return;
       const windows = { FForm: 'vimbrel::ViewWindow', Form1: 'vimbrel::ControlWindow', Form2: 'vimbrel::HelpWindow' };
       for (const [id, scope] of Object.entries(windows)) {
