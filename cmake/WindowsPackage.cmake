@@ -53,8 +53,20 @@ set(CPACK_NSIS_MUI_FINISHPAGE_RUN vimbrel.exe)
 set(CPACK_NSIS_DEFINES "Target amd64-unicode")
 set(CPACK_NSIS_INSTALL_ROOT "$PROGRAMFILES64")
 # The installer speaks the program's languages: CMake's own template with its languages
-# replaced by ours (packaging/windows-languages.nsh: English, German, French; NSIS picks the one
-# of the Windows display language, English for any other), its two messages of its own too.
+# replaced by ours (English, then i18n/LINGUAS's; NSIS picks the one of the Windows display
+# language, English for any other), its messages of its own too, translated in i18n/*.po.
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+list(TRANSFORM VIMBREL_LANGUAGES PREPEND ${PROJECT_SOURCE_DIR}/i18n/ OUTPUT_VARIABLE installer_po)
+list(TRANSFORM installer_po APPEND .po)
+set(installer_languages ${CMAKE_BINARY_DIR}/windows-languages.nsh)
+execute_process(COMMAND ${Python3_EXECUTABLE} ${PROJECT_SOURCE_DIR}/packaging/windows-languages.py
+        ${installer_languages} ${PROJECT_SOURCE_DIR}/packaging/windows-installer.pot ${installer_po}
+    RESULT_VARIABLE made ERROR_VARIABLE why)
+if(NOT made EQUAL 0)
+    message(FATAL_ERROR "The installer's languages: ${why}")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${installer_po}
+    ${PROJECT_SOURCE_DIR}/packaging/windows-installer.pot ${PROJECT_SOURCE_DIR}/packaging/windows-languages.py)
 set(stock_template ${CMAKE_ROOT}/Modules/Internal/CPack/NSIS.template.in)
 file(READ ${stock_template} template)
 function(vimbrel_template_edit from to)
@@ -67,7 +79,7 @@ function(vimbrel_template_edit from to)
 endfunction()
 string(REGEX REPLACE "\n  !insertmacro MUI_LANGUAGE \"[A-Za-z]+\"[^\n]*" "" template "${template}")
 vimbrel_template_edit("Languages\n"
-    "Languages\n  !include \"${PROJECT_SOURCE_DIR}/packaging/windows-languages.nsh\"\n")
+    "Languages\n  !include \"${installer_languages}\"\n")
 vimbrel_template_edit([=["@CPACK_NSIS_PACKAGE_NAME@ is already installed. $\n$\nDo you want to uninstall the old version before installing the new one?"]=]
     "$(VimbrelAlreadyInstalled)")
 vimbrel_template_edit([=["Uninstall failed."]=] "$(VimbrelUninstallFailed)")

@@ -178,3 +178,17 @@ vimbrel_start_or_fail() {
     echo "$name: no $what came up" >&2
     exit 1
 }
+
+# The program's languages beside English, from i18n/LINGUAS, one a line.
+vimbrel_languages() {
+    grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../i18n/LINGUAS"
+}
+
+# A locale of a language of the list: its country's (de_DE.UTF-8), or the one it names
+# (pt_BR.UTF-8).
+vimbrel_locale_of() {
+    case $1 in
+    *_*) echo "$1.UTF-8" ;;
+    *) echo "${1}_${1^^}.UTF-8" ;;
+    esac
+}

@@ -16,6 +16,10 @@ export LC_ALL=C.UTF-8 # the script's own: it counts characters, not bytes
 vimbrel_private_folder
 dir=$vimbrel_tmp
 failed=0
+# A text of the program in a language, as its .ts file words it.
+words() { python3 "$(dirname "$0")/../i18n/translation.py" "$1" vimbrel::CommandLine "${@:2}"; }
+helpLine='Print this help and exit.' versionLine="Print the program's version and exit."
+unknown='vimbrel: "%1" is not an option of this program; "vimbrel --help" lists them.'
 run() {
     local language=$1
     shift
@@ -54,20 +58,21 @@ Print this help and exit.
 -v, --version
 Print the program's version and exit.
 Qt's own options work too, such as -style Fusion and -reverse."
+# "Aufruf:" and "[Optionen]" are the toolkit's own words, from its translation.
 case_ -h "LC_ALL=de_DE.UTF-8" 0 "Aufruf: 
 [Optionen]
-Diese Hilfe ausgeben und beenden.
-Die Version des Programms ausgeben und beenden."
+$(words de "$helpLine")
+$(words de "$versionLine")"
 case_ -help "LC_ALL=fr_FR.UTF-8" 0 "Utilisation : 
 [options]
-Afficher cette aide et quitter.
-Afficher la version du programme et quitter."
+$(words fr "$helpLine")
+$(words fr "$versionLine")"
 case_ --version "LC_ALL=C.UTF-8" 0 "Vimbrel $version"
 case_ -v "LC_ALL=de_DE.UTF-8" 0 "Vimbrel $version"
 case_ "--version -reverse" "LC_ALL=fr_FR.UTF-8" 0 "Vimbrel $version"
 case_ --bogus "LC_ALL=C.UTF-8" 2 "vimbrel: \"--bogus\" is not an option of this program; \"vimbrel --help\" lists them."
-case_ --bogus=1 "LC_ALL=de_DE.UTF-8" 2 'vimbrel: „--bogus“ ist keine Option dieses Programms; „vimbrel --help“ zeigt sie.'
-case_ -x "LC_ALL=fr_FR.UTF-8" 2 "vimbrel : « -x » n'est pas une option de ce programme ; « vimbrel --help » les liste."
+case_ --bogus=1 "LC_ALL=de_DE.UTF-8" 2 "$(words de "$unknown" --bogus)"
+case_ -x "LC_ALL=fr_FR.UTF-8" 2 "$(words fr "$unknown" -x)"
 case_ "--help --bogus" "LC_ALL=C.UTF-8" 2 "\"--bogus\" is not an option"
 case_ ball.txt "LC_ALL=C.UTF-8" 2 "vimbrel: \"ball.txt\" is not an option of this program; \"vimbrel --help\" lists them."
 case_ -platform "LC_ALL=C.UTF-8" 2 "-platform
@@ -76,15 +81,15 @@ case_ -platform "LC_ALL=C.UTF-8" 2 "-platform
 # The language's other variables, which Wine does not read: LANGUAGE comes first, then
 # LC_ALL, LC_MESSAGES and LANG.
 if [ "$os" = linux ]; then
-    case_ --help "LANGUAGE=de:en LANG=fr_FR.UTF-8" 0 "Diese Hilfe ausgeben und beenden."
-    case_ --help "LANGUAGE=en:de LANG=de_DE.UTF-8" 0 "Print this help and exit."
-    case_ --help "LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8" 0 "Afficher cette aide et quitter."
-    case_ --help "LC_MESSAGES=de_DE.UTF-8 LANG=fr_FR.UTF-8" 0 "Diese Hilfe ausgeben und beenden."
-    case_ --help "LANG=it_IT.UTF-8" 0 "Print this help and exit."
+    case_ --help "LANGUAGE=de:en LANG=fr_FR.UTF-8" 0 "$(words de "$helpLine")"
+    case_ --help "LANGUAGE=en:de LANG=de_DE.UTF-8" 0 "$helpLine"
+    case_ --help "LC_ALL=fr_FR.UTF-8 LANG=de_DE.UTF-8" 0 "$(words fr "$helpLine")"
+    case_ --help "LC_MESSAGES=de_DE.UTF-8 LANG=fr_FR.UTF-8" 0 "$(words de "$helpLine")"
+    case_ --help "LANG=ja_JP.UTF-8" 0 "$helpLine"
     case_ "--help -platform xcb" "LANG=C.UTF-8" 0 "Print this help and exit."
     case_ "--version -hx" "LANG=C.UTF-8" 2 "\"-hx\" is not an option"
-    case_ --version=2 "LANGUAGE=de" 2 '--version
-„vimbrel --help“ zeigt die Optionen.'
+    case_ --version=2 "LANGUAGE=de" 2 "--version
+$(words de 'vimbrel: %1 "vimbrel --help" lists the options.' '' | sed 's/^vimbrel: *//')"
 fi
 
 # Qt's options, in either form, with and without values: the toolkit is reached.
@@ -98,8 +103,9 @@ case_ "-display :0 -name n -geometry 1x1 -title t -icon i -platform vimbrel-none
     "LC_ALL=C.UTF-8" 1 "$missing"
 
 # The help fits a terminal of 80 columns in each language, the program named as "vimbrel".
-for language in C de_DE fr_FR; do
-    run "LC_ALL=$language.UTF-8" --help | sed '1s/[^ ]* \[/vimbrel [/' >"$dir/help"
+for language in C $(vimbrel_languages); do
+    [ "$language" = C ] || language=$(vimbrel_locale_of "$language")
+    run "LC_ALL=${language%.UTF-8}.UTF-8" --help | sed '1s/[^ ]* \[/vimbrel [/' >"$dir/help"
     while IFS= read -r line; do
         if [ "${#line}" -gt 80 ]; then
             echo "FAIL the help in $language has a line of ${#line} characters: $line"

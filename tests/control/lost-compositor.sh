@@ -7,9 +7,12 @@ set -euo pipefail
 here=$(dirname "$0")
 source "$here/../../scripts/lib.sh"
 
-# One case, inside with-weston.sh: LANGUAGE_SETTINGS EXPECTED_LINE
+# One case, inside with-weston.sh: LANGUAGE_SETTINGS LANGUAGE_OF_THE_LINE
 if [ "${1:-}" = --case ]; then
-    program=$2 language=$3 expected=$4
+    program=$2 language=$3
+    # The line as the language's translation words it.
+    expected=$(python3 "$here/../i18n/translation.py" "$4" vimbrel::Startup \
+        "vimbrel: the display went away (its X server or the desktop session ended), so the program ends.")
     vimbrel_private_folder
     said=$vimbrel_tmp/said pid=""
     stop_servers() { vimbrel_stop "$pid"; }
@@ -39,12 +42,8 @@ if [ "${1:-}" = --case ]; then
 fi
 
 program=$(realpath "$1")
-# Each row: the user's language settings, the line.
-cases=(
-    "LANGUAGE=en|vimbrel: the display went away (its X server or the desktop session ended), so the program ends."
-    "LANGUAGE=de|vimbrel: Die Anzeige ist verschwunden (ihr X-Server oder die Desktop-Sitzung wurde beendet), daher endet das Programm."
-    "LANGUAGE=fr LANG=de_DE.UTF-8|vimbrel : l'affichage a disparu (son serveur X ou la session de bureau a pris fin), le programme s'arrête donc."
-)
+# Each row: the user's language settings, the language of the line.
+cases=("LANGUAGE=en|en" "LANGUAGE=de|de" "LANGUAGE=fr LANG=de_DE.UTF-8|fr")
 failed=0
 for row in "${cases[@]}"; do
     IFS='|' read -r language expected <<<"$row"

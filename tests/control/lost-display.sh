@@ -21,23 +21,20 @@ start_x() {
 }
 # The line in each language the program has, as its translations word it.
 line_in() {
-    case "$1" in
-    en) echo "vimbrel: the display went away (its X server or the desktop session ended), so the program ends." ;;
-    de) echo "vimbrel: Die Anzeige ist verschwunden (ihr X-Server oder die Desktop-Sitzung wurde beendet), daher endet das Programm." ;;
-    fr) echo "vimbrel : l'affichage a disparu (son serveur X ou la session de bureau a pris fin), le programme s'arrête donc." ;;
-    esac
+    python3 "$(dirname "$0")/../i18n/translation.py" "$1" vimbrel::Startup \
+        "vimbrel: the display went away (its X server or the desktop session ended), so the program ends."
 }
 
 # Each row: the program, what happens, while what, the user's language settings, the
 # language of the line, the exit status it must give. LANGUAGE's list comes before the
-# locale's name, down to the first language the program has (none in Italian).
+# locale's name, down to the first language the program has (none in Japanese).
 cases=(
     "vimbrel|the X server killed|idle|LANGUAGE=en|en|1"
     "vimbrel|the X server killed|a run with Sound|LANGUAGE=en|en|1"
     "vimbrel|the X server killed|idle|LANGUAGE=de|de|1"
     "vimbrel|the X server killed|idle|LANG=fr_FR.UTF-8|fr|1"
     "vimbrel|the X server killed|idle|LANGUAGE=fr LANG=de_DE.UTF-8|fr|1"
-    "vimbrel|the X server killed|idle|LANGUAGE=it:fr LANG=de_DE.UTF-8|fr|1"
+    "vimbrel|the X server killed|idle|LANGUAGE=ja:fr LANG=de_DE.UTF-8|fr|1"
     "witness|the X server killed|idle|LANGUAGE=en|en|1"
     "vimbrel|SIGTERM|idle|LANGUAGE=en|en|143"
     "vimbrel|SIGHUP|idle|LANGUAGE=en|en|129"

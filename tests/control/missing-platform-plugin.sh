@@ -33,12 +33,13 @@ case_() {
 }
 case_ wayland "LANGUAGE=en" \
     "vimbrel: Qt's \"wayland\" platform plugin is missing; install the package qt6-wayland."
-case_ wayland "LANGUAGE=de" \
-    "vimbrel: Das Plattform-Plugin „wayland“ von Qt fehlt; installieren Sie das Paket qt6-wayland."
-case_ wayland "LANG=fr_FR.UTF-8" \
-    "vimbrel : le greffon de plateforme « wayland » de Qt est absent ; installez le paquet qt6-wayland."
+# The lines in a language, as its .ts file words them.
+words() { python3 "$(dirname "$0")/../i18n/translation.py" "$1" vimbrel::Startup "${@:2}"; }
+plugin="vimbrel: Qt's \"%1\" platform plugin is missing; install the package %2."
+noDisplay='vimbrel: no display found (DISPLAY is not set); start it on a desktop or under xvfb-run.'
+case_ wayland "LANGUAGE=de" "$(words de "$plugin" wayland qt6-wayland)"
+case_ wayland "LANG=fr_FR.UTF-8" "$(words fr "$plugin" wayland qt6-wayland)"
 case_ none "LANG=C.UTF-8" \
     "vimbrel: no display found (DISPLAY is not set); start it on a desktop or under xvfb-run."
-case_ none "LANGUAGE=de:en" \
-    "vimbrel: keine Anzeige gefunden (DISPLAY ist nicht gesetzt); starten Sie es auf einem Desktop oder unter xvfb-run."
+case_ none "LANGUAGE=de:en" "$(words de "$noDisplay")"
 exit $failed

@@ -146,9 +146,9 @@ std::vector<PoEntry> poEntries(const std::string& po) {
 
 std::vector<std::string> languages() {
     std::vector<std::string> out;
-    std::istringstream in(read("i18n/desktop/LINGUAS"));
-    for (std::string language; in >> language;)
-        out.push_back(language);
+    std::istringstream in(read("i18n/LINGUAS"));
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') out.push_back(line);
     return out;
 }
 
@@ -188,7 +188,7 @@ TEST(BodyLists, TranslatedMetadataNamesEveryBodyInOrder) {
         const std::vector<std::string> translated =
             translatedBodies(read("i18n/vimbrel_" + language + ".ts"));
         int lists = 0;
-        for (const PoEntry& e : poEntries(read("i18n/desktop/" + language + ".po"))) {
+        for (const PoEntry& e : poEntries(read("i18n/" + language + ".po"))) {
             if (!someSentenceNames(e.id, english)) continue;
             ++lists;
             EXPECT_TRUE(someSentenceNames(e.text, translated))

@@ -1,6 +1,7 @@
-// The program in the desktop's language (VIMBREL_EXPECT_LANGUAGE: en, de or fr, as the test's
-// environment chose it): its captions, the toolkit's own words, numbers that keep their ".",
-// every message of the translation found, and every text fitting its place. With "pseudo" it
+// The program in the desktop's language (VIMBREL_EXPECT_LANGUAGE: en or a language of
+// i18n/LINGUAS, as the test's environment chose it): its captions as the language's .ts file
+// words them, the toolkit's own words, numbers that keep their ".", every message of the
+// translation found in each of its plural forms, and every text fitting its place. With "pseudo" it
 // runs in English under a pseudo-translation that makes every text 40 % longer, accented and
 // bracketed: a text shown without the brackets was never made translatable, and the longer
 // texts still fit.
@@ -8,6 +9,7 @@
 #include "i18n/Translations.h"
 #include "support/Guards.h"
 #include "support/Presets.h"
+#include "support/TranslationFile.h"
 #include "widgets/Design.h"
 
 #include <QAbstractButton>
@@ -16,11 +18,11 @@
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 #include <QTemporaryDir>
 #include <QTranslator>
-#include <QXmlStreamReader>
 
 #include <algorithm>
 #include <cmath>
@@ -72,11 +74,26 @@ public:
     }
 };
 
-/// The text one of en, de, fr, in the language of this run.
-QString inLanguage(const char* en, const char* de, const char* fr) {
-    const QString l = expected();
-    if (l == QLatin1String("pseudo")) return pseudoText(QString::fromUtf8(en));
-    return QString::fromUtf8(l == QLatin1String("de") ? de : l == QLatin1String("fr") ? fr : en);
+bool english() {
+    return expected() == QLatin1String("en");
+}
+
+/// The committed translation of this run's language.
+const TranslationFile& translation() {
+    static const TranslationFile file(QStringLiteral(VIMBREL_I18N_DIR "/vimbrel_") + expected() +
+                                      QStringLiteral(".ts"));
+    return file;
+}
+
+/// A text of the program in the language of this run: as it stands in English, its
+/// pseudo-translation, else as the language's file words it.
+QString inLanguage(const char* context, const char* source, const char* disambiguation = nullptr) {
+    if (english()) return QString::fromUtf8(source);
+    if (pseudo()) return pseudoText(QString::fromUtf8(source));
+    return translation().text(context, source, disambiguation);
+}
+QString ofControls(const char* source, const char* disambiguation = nullptr) {
+    return inLanguage("vimbrel::ControlWindow", source, disambiguation);
 }
 
 /// A text that is a number, or holds nothing to translate: it stays as it is in every
@@ -232,59 +249,65 @@ private slots:
         QList<Row> rows;
         auto c = controls();
         auto h = TestAccess::of(help());
+        const char* helpTexts = "vimbrel::HelpWindow";
         rows.append({"title", form().windowTitle(),
-                     inLanguage("Vimbrel in variable gravity.  Ride or watch!",
-                                "Vimbrel in veränderlicher Schwerkraft.  Mitfahren "
-                                "oder zuschauen!",
-                                "Vimbrel en gravité variable.  Montez à bord ou "
-                                "regardez !")});
-        rows.append({"Go", c.goButton->text(), inLanguage("Go", "Los", "Lancer")});
-        rows.append({"Go's name", c.goButton->accessibleName(), inLanguage("Go", "Los", "Lancer")});
-        rows.append({"menu Go", c.goItem->text(), inLanguage("F5=Go", "F5=Los", "F5=Lancer")});
-        rows.append({"menu Exit", c.exitItem->text(), inLanguage("Exit", "Beenden", "Quitter")});
-        rows.append(
-            {"gravity", c.gravityLabel->text(), inLanguage("Gravity", "Schwerkraft", "Gravité")});
+                     ofControls("Vimbrel in variable gravity.  Ride or watch!")});
+        rows.append({"Go", c.goButton->text(), ofControls("Go")});
+        rows.append({"Go's name", c.goButton->accessibleName(), ofControls("Go")});
+        rows.append({"menu Go", c.goItem->text(), ofControls("F5=Go")});
+        rows.append({"menu Exit", c.exitItem->text(), ofControls("Exit")});
+        rows.append({"gravity", c.gravityLabel->text(), ofControls("Gravity")});
         rows.append({"Earth", c.gravityBox->itemText(gravityItemOf("Earth ( 1 g)")),
-                     inLanguage("Earth ( 1 g)", "Erde  (1 g)", "Terre  (1 g)")});
+                     ofControls("Earth ( 1 g)")});
         rows.append({"the Sun", c.gravityBox->itemText(gravityItemOf("The Sun  (100 g)")),
-                     inLanguage("The Sun  (100 g)", "Sonne  (100 g)", "Soleil  (100 g)")});
+                     ofControls("The Sun  (100 g)")});
         rows.append(
             {"a number", c.gravityBox->itemText(gravityItemOf("1.00.")), QStringLiteral("1.00.")});
-        rows.append({"camera", c.cameraGroup->title(),
-                     inLanguage("     Camera position", "     Kamera", "     Caméra")});
-        rows.append({"Ride it!", c.cameraItems->button(2)->text(),
-                     inLanguage("Ride it!", "Mitfahren!", "À bord !")});
-        rows.append({"bounce's name", c.bounceSlider->accessibleName(),
-                     inLanguage("Bounce", "Sprungkraft", "Rebond")});
-        rows.append({"feet", c.heightReadoutUnit->text(), inLanguage("feet", "Fuß", "pieds")});
+        // One English word, two texts: the height dropped from, and the height now.
+        rows.append({"height box", c.heightLabel->text(), ofControls("Height", "the height box")});
+        rows.append({"height box's name", c.heightBox->accessibleName(),
+                     ofControls("Height", "the height box")});
+        rows.append({"height readout", c.heightReadoutLabel->text(),
+                     ofControls("Height", "the height readout")});
+        rows.append({"height readout's name", c.heightReadout->accessibleName(),
+                     ofControls("Height", "the height readout")});
+        rows.append({"camera", c.cameraGroup->title(), ofControls("     Camera position")});
+        rows.append({"Ride it!", c.cameraItems->button(2)->text(), ofControls("Ride it!")});
+        rows.append({"bounce's name", c.bounceSlider->accessibleName(), ofControls("Bounce")});
+        rows.append({"feet", c.heightReadoutUnit->text(), ofControls("feet")});
         rows.append(
-            {"graphics", view().windowTitle(), inLanguage("Graphics", "Grafik", "Graphique")});
-        rows.append({"help title", help().windowTitle(),
-                     inLanguage("Vimbrel  Help", "Vimbrel  Hilfe", "Vimbrel  Aide")});
-        rows.append({"hide help", h.closeButton->text(),
-                     inLanguage("Hide help screen", "Hilfe ausblenden", "Masquer l'aide")});
+            {"3D view", view().windowTitle(), inLanguage("vimbrel::ViewWindow", "Graphics")});
+        rows.append({"help title", help().windowTitle(), inLanguage(helpTexts, "Vimbrel  Help")});
+        rows.append(
+            {"hide help", h.closeButton->text(), inLanguage(helpTexts, "Hide help screen")});
         rows.append({"help topic",
                      h.instructions->findChild<QLabel*>(QStringLiteral("Label17"))->text(),
-                     inLanguage("Bounciness", "Sprungkraft", "Rebond")});
-        // The toolkit's own words, from its translations.
-        rows.append({"toolkit", QCoreApplication::translate("QPlatformTheme", "Cancel"),
-                     inLanguage("Cancel", "Abbrechen", "Annuler")});
+                     inLanguage(helpTexts, "Bounciness")});
+        // The toolkit's own words, from its translations: the language's, embedded.
+        QString cancel = pseudo() ? pseudoText(QStringLiteral("Cancel")) : QStringLiteral("Cancel");
+        if (!english() && !pseudo()) {
+            QTranslator qt;
+            QVERIFY(qt.load(QStringLiteral(":/i18n/qtbase_") + expected()));
+            cancel = qt.translate("QPlatformTheme", "Cancel");
+            QVERIFY2(!cancel.isEmpty() && cancel != QLatin1String("Cancel"), qPrintable(cancel));
+        }
+        rows.append({"toolkit", QCoreApplication::translate("QPlatformTheme", "Cancel"), cancel});
         for (const Row& r : rows)
-            QVERIFY2(r.got == r.want, qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"")
-                                                     .arg(QLatin1String(r.what), r.got, r.want)));
+            QVERIFY2(r.got == r.want && !r.want.isEmpty(),
+                     qPrintable(QStringLiteral("%1: \"%2\", not \"%3\"")
+                                    .arg(QLatin1String(r.what), r.got, r.want)));
     }
 
     void captionsOfARunAndTheUnits() {
         QTest::mouseClick(controls().goButton, Qt::LeftButton);
-        QCOMPARE(controls().goButton->text(), inLanguage("Stop", "Stopp", "Arrêter"));
-        QCOMPARE(controls().goItem->text(), inLanguage("F5=Stop", "F5=Stopp", "F5=Arrêter"));
+        QCOMPARE(controls().goButton->text(), ofControls("Stop"));
+        QCOMPARE(controls().goItem->text(), ofControls("F5=Stop"));
         // Numbers keep their point in every language.
         QCOMPARE(controls().gravityBox->text(), shown(defaultRun().gravityBox));
         QCOMPARE(controls().heightBox->text(), shown(defaultRun().heightBox));
         QVERIFY(!controls().gravityBox->text().contains(QLatin1Char(',')));
         controls().unitItems->button(1)->click();
-        QCOMPARE(controls().velocityUnit->text(),
-                 inLanguage("Meters per second", "Meter/Sekunde", "Mètres/seconde"));
+        QCOMPARE(controls().velocityUnit->text(), ofControls("Meters per second"));
         everyTextFits(&form());
     }
 
@@ -293,31 +316,18 @@ private slots:
     // failed play at the bounce, and a run's overflow.
     void theBoxesSpeakTheLanguage_data() {
         QTest::addColumn<bool>("tooLarge");
-        QTest::addColumn<QString>("atGo");
-        QTest::newRow("missing") << false
-                                 << inLanguage("The sound file \"bounce.wav\" is missing from the "
-                                               "folder %1",
-                                               "Die Tondatei „bounce.wav“ fehlt im Ordner %1",
-                                               "Le fichier son « bounce.wav » est absent du "
-                                               "dossier %1");
-        QTest::newRow("too large")
-            << true
-            << inLanguage("The file \"bounce.wav\" is too large for a bounce sound (16777217 "
-                          "bytes, at most 16 MiB).",
-                          "Die Datei „bounce.wav“ ist zu groß für einen Aufprallton (16777217 "
-                          "Bytes, höchstens 16 MiB).",
-                          "Le fichier « bounce.wav » est trop gros pour un son de rebond "
-                          "(16777217 octets, au plus 16 Mio).");
+        QTest::newRow("missing") << false;
+        QTest::newRow("too large") << true;
     }
     void theBoxesSpeakTheLanguage() {
         QFETCH(bool, tooLarge);
-        QFETCH(QString, atGo);
         QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/vimbrel-%1-%2-XXXXXX"));
         QVERIFY(folder.isValid());
         const ScopedWorkingFolder inFolder(folder.path().toStdString());
+        constexpr int tooLargeSize = (16 << 20) + 1; // [bytes]
         if (tooLarge) {
             QFile large(QStringLiteral("bounce.wav"));
-            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize((16 << 20) + 1));
+            QVERIFY(large.open(QIODevice::WriteOnly) && large.resize(tooLargeSize));
         }
         BoxWatcher watcher;
         controls().soundBox->setChecked(true);
@@ -333,19 +343,33 @@ private slots:
             QVERIFY2(watcher.texts[1].startsWith(QLatin1Char('[')), qPrintable(watcher.texts[1]));
             return;
         }
-        QVERIFY2(watcher.texts[0].startsWith(atGo.contains(QLatin1String("%1"))
-                                                 ? QString(atGo).replace(QLatin1String("%1"), here)
-                                                 : atGo),
-                 qPrintable(watcher.texts[0]));
-        QCOMPARE(watcher.texts[1], inLanguage("No MCI device open.", "Kein MCI-Gerät geöffnet.",
-                                              "Aucun périphérique MCI ouvert."));
+        const char* sound = "vimbrel::Sound";
+        QStringList atGo; // the texts the box may begin with: one, or one a plural form
+        const QString file = QStringLiteral("bounce.wav");
+        if (!tooLarge) {
+            atGo.append(inLanguage(sound, "The sound file \"%1\" is missing from the folder %2")
+                            .arg(file, here));
+        } else {
+            const char* large = "The file \"%1\" is too large for a bounce sound (%2 bytes, at "
+                                "most 16 MiB)";
+            const QStringList forms = english() ? QStringList{QString::fromUtf8(large)}
+                                                : translation().forms(sound, large);
+            for (const QString& form : forms)
+                atGo.append(QString(form).arg(file, QString::number(tooLargeSize)));
+        }
+        QVERIFY2(!atGo.isEmpty() && !atGo[0].isEmpty(), "the file has the box's text");
+        QVERIFY2(std::any_of(atGo.begin(), atGo.end(),
+                             [&](const QString& t) { return watcher.texts[0].startsWith(t); }),
+                 qPrintable(watcher.texts[0] + QStringLiteral(" | not: ") + atGo.join(" | ")));
+        // The box ends a text with a full stop.
+        QCOMPARE(watcher.texts[1], inLanguage(sound, "No MCI device open") + QLatin1Char('.'));
         QVERIFY(waitForRest(5000 * boxSlowness));
         watcher.texts.clear();
         // Its first key starts a run, whose sound is missing too: which of the two boxes the
         // watcher meets first depends on the load, so only the overflow's is asked for.
         typeInto(controls().gravityBox, QStringLiteral("1e37"));
-        const QString overflow = inLanguage("Floating point overflow.", "Gleitkommaüberlauf.",
-                                            "Dépassement de capacité en virgule flottante.");
+        const QString overflow =
+            inLanguage("vimbrel::Run", "Floating point overflow") + QLatin1Char('.');
         QVERIFY2(QTest::qWaitFor([&] { return watcher.texts.contains(overflow); }, 2000),
                  qPrintable(watcher.texts.join(QLatin1Char('|'))));
     }
@@ -359,50 +383,37 @@ private slots:
                  QStringLiteral("a and %3"));
     }
 
-    // Every message of the committed translation is what the program gets for its text.
+    // Every message of the committed translation is what the program gets for its text; a
+    // text with plural forms gives one of its forms for every count, and each form for some
+    // count, as the language's rule picks them.
     void everyMessageIsFound() {
-        if (expected() == QLatin1String("en") || pseudo()) QSKIP("English needs no translation");
-        QFile ts(QStringLiteral(VIMBREL_I18N_DIR "/vimbrel_") + expected() + QStringLiteral(".ts"));
-        QVERIFY(ts.open(QIODevice::ReadOnly));
-        QXmlStreamReader xml(&ts);
-        QString context, source, translation;
-        QStringList forms; // of a text with plural forms: for one, then for more (de and fr)
-        bool plural = false;
-        int messages = 0;
-        while (!xml.atEnd()) {
-            xml.readNext();
-            if (xml.isStartElement()) {
-                if (xml.name() == QLatin1String("message")) {
-                    plural =
-                        xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
-                    forms.clear();
-                } else if (xml.name() == QLatin1String("name")) {
-                    context = xml.readElementText();
-                } else if (xml.name() == QLatin1String("source")) {
-                    source = xml.readElementText();
-                } else if (xml.name() == QLatin1String("translation") && !plural) {
-                    translation = xml.readElementText();
-                } else if (xml.name() == QLatin1String("numerusform")) {
-                    forms.append(xml.readElementText());
-                }
-            } else if (xml.isEndElement() && xml.name() == QLatin1String("message")) {
-                const QByteArray c = context.toUtf8(), text = source.toUtf8();
-                if (plural) {
-                    QCOMPARE(forms.size(), 2);
-                    for (int n = 1; n <= 2; ++n)
-                        QCOMPARE(QCoreApplication::translate(c.constData(), text.constData(),
-                                                             nullptr, n),
-                                 forms[n - 1]);
-                } else {
-                    QVERIFY2(!translation.isEmpty(), qPrintable(source));
-                    QCOMPARE(QCoreApplication::translate(c.constData(), text.constData()),
-                             translation);
-                }
-                ++messages;
+        if (english() || pseudo()) QSKIP("English needs no translation");
+        QVERIFY2(translation().error.isEmpty(), qPrintable(translation().error));
+        QVERIFY(!translation().all.isEmpty());
+        for (const TranslatedText& t : translation().all) {
+            const QByteArray c = t.context.toUtf8(), text = t.source.toUtf8(),
+                             which = t.disambiguation.toUtf8();
+            const char* disambiguation = which.isEmpty() ? nullptr : which.constData();
+            if (!t.plural) {
+                QVERIFY2(!t.translation.isEmpty(), qPrintable(t.source));
+                QCOMPARE(
+                    QCoreApplication::translate(c.constData(), text.constData(), disambiguation),
+                    t.translation);
+                continue;
             }
+            QSet<QString> met;
+            for (int n :
+                 {0, 1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25, 101, 102, 111, 1000, 1001, 16777217}) {
+                const QString got =
+                    QCoreApplication::translate(c.constData(), text.constData(), disambiguation, n);
+                QVERIFY2(
+                    t.forms.contains(got),
+                    qPrintable(QStringLiteral("%1 for %2: \"%3\"").arg(t.source).arg(n).arg(got)));
+                met.insert(got);
+            }
+            QVERIFY2(met.size() == QSet<QString>(t.forms.begin(), t.forms.end()).size(),
+                     qPrintable(t.source + QStringLiteral(": a plural form no count picks")));
         }
-        QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-        QVERIFY(messages > 0);
     }
 
     void everyTextFitsItsPlace() {
@@ -446,7 +457,7 @@ private slots:
 
     // English is as designed: nothing moved to make room.
     void englishKeepsItsDesign() {
-        if (expected() != QLatin1String("en")) QSKIP("only English keeps the designed widths");
+        if (!english()) QSKIP("only English keeps the designed widths");
         QCOMPARE(controls().settingsPanel->geometry(), designRect(99, 9, 757, 160));
         QCOMPARE(controls().gravityBox->geometry(), designRect(242, 12, 129, 24));
         QCOMPARE(controls().velocityReadout->geometry(), designRect(567, 44, 73, 24));
@@ -458,8 +469,13 @@ private slots:
         QTest::newRow("German") << QStringList{"de"} << QStringLiteral("de");
         QTest::newRow("Austrian German") << QStringList{"de-AT", "de"} << QStringLiteral("de");
         QTest::newRow("Canadian French") << QStringList{"fr_CA"} << QStringLiteral("fr");
-        QTest::newRow("Italian, then French")
-            << QStringList{"it-IT", "fr-FR"} << QStringLiteral("fr");
+        QTest::newRow("Japanese, then French")
+            << QStringList{"ja-JP", "fr-FR"} << QStringLiteral("fr");
+        QTest::newRow("German with an encoding")
+            << QStringList{"de_DE.UTF-8"} << QStringLiteral("de");
+        QTest::newRow("Brazil's Portuguese") << QStringList{"pt-BR"} << QStringLiteral("pt_BR");
+        QTest::newRow("Portuguese, no region") << QStringList{"pt"} << QStringLiteral("pt_BR");
+        QTest::newRow("Portugal's Portuguese") << QStringList{"pt_PT"} << QStringLiteral("pt_BR");
         QTest::newRow("English, then German")
             << QStringList{"en-GB", "de-DE"} << QStringLiteral("en");
         QTest::newRow("unknown") << QStringList{"xx"} << QStringLiteral("en");

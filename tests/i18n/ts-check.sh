@@ -2,7 +2,9 @@
 # The committed .ts files are what lupdate makes from the code: every translatable text of the
 # program is in them (none missing), none is there that the code no longer has (none
 # vanished), each is translated, and lrelease compiles each into a .qm that holds them all.
-# The same of the .po files against the desktop entry and the metadata, as xgettext reads them.
+# The same of the .po files against the desktop entry, the metadata and the installer's texts.
+# Each file is of its own language: its header names it, its plural forms are as many as the
+# .po's rule counts, and most of its texts are not another language's (a file copied from one).
 #   ts-check.sh <source folder> <lupdate> <lrelease> <language...>
 set -euo pipefail
 src=$1 lupdate=$2 lrelease=$3
@@ -54,15 +56,20 @@ for language in "$@"; do
 done
 # msgids of a .po or .pot file, one a line.
 msgids() {
-    msgcat --no-wrap --sort-output "$1" | sed -n 's/^msgid "\(.\+\)"$/\1/p'
+    msgcat --no-wrap --sort-output "$1" | python3 -c '
+import re, sys
+for i in re.findall(r"^msgid((?:\s*\".*\")+)", sys.stdin.read(), re.M):
+    if i.strip() != "\"\"" or "\n" in i.strip():
+        print("".join(re.findall(r"\"(.*)\"", i)))'
 }
 cp "$src/packaging/vimbrel.desktop.in" "$work/vimbrel.desktop"
 cp "$src/packaging/vimbrel.metainfo.xml.in" "$work/vimbrel.metainfo.xml"
-xgettext -o "$work/desktop.pot" "$work/vimbrel.desktop" "$work/vimbrel.metainfo.xml"
+xgettext -o "$work/entry.pot" "$work/vimbrel.desktop" "$work/vimbrel.metainfo.xml"
+msgcat -o "$work/desktop.pot" "$work/entry.pot" "$src/packaging/windows-installer.pot"
 # The program's name stays as it is in every language.
 msgids "$work/desktop.pot" | grep -vx Vimbrel | sort >"$work/pot-ids"
 for language in "$@"; do
-    po=$src/i18n/desktop/$language.po
+    po=$src/i18n/$language.po
     msgids "$po" | sort >"$work/po-ids"
     if ! diff -u "$work/po-ids" "$work/pot-ids"; then
         echo "$language: the desktop entry's and the metadata's texts and $language.po differ (- in the file, + from the templates)"
@@ -74,4 +81,59 @@ for language in "$@"; do
         status=1
     fi
 done
+# The header's language, the plural forms and the texts another language's file has.
+python3 - "$src" "$@" <<'PY' || status=1
+import re, sys, xml.etree.ElementTree as ET
+src, languages = sys.argv[1], sys.argv[2:]
+
+def ts(language):
+    root = ET.parse(f"{src}/i18n/vimbrel_{language}.ts").getroot()
+    texts = {}
+    for c in root.iter("context"):
+        for m in c.iter("message"):
+            t = m.find("translation")
+            forms = [f.text or "" for f in t.iter("numerusform")]
+            key = (c.findtext("name"), m.findtext("source"), m.findtext("comment"))
+            texts[key] = forms if m.get("numerus") == "yes" else (t.text or "")
+    return root.get("language"), texts
+
+def po(language):
+    text = open(f"{src}/i18n/{language}.po", encoding="utf-8").read()
+    pairs = re.findall(r'^msgid((?:\s*".*")+)\s*^msgstr((?:\s*".*")+)', text, re.M)
+    joined = lambda s: "".join(re.findall(r'"(.*)"', s))
+    entries = {joined(i): joined(s) for i, s in pairs}
+    return entries.pop(""), entries
+
+failed = False
+def fail(why):
+    global failed
+    print(why)
+    failed = True
+
+files = {l: (ts(l), po(l)) for l in languages}
+for language, ((named, texts), (header, entries)) in files.items():
+    if named != language:
+        fail(f"vimbrel_{language}.ts: its language is {named!r}, not {language!r}")
+    said = re.search(r"Language: *([\w@]+)\\n", header)
+    if not said or said.group(1) != language:
+        fail(f"{language}.po: its header's Language is {said and said.group(1)!r}, not {language!r}")
+    plurals = re.search(r"nplurals *= *(\d+)", header)
+    if not plurals:
+        fail(f"{language}.po: no Plural-Forms in its header")
+    else:
+        for key, forms in texts.items():
+            if isinstance(forms, list) and len(forms) != int(plurals.group(1)):
+                fail(f"vimbrel_{language}.ts: {key[1]!r} has {len(forms)} plural forms, "
+                     f"the language {plurals.group(1)} ({language}.po's Plural-Forms)")
+    for other in languages:
+        if other == language:
+            continue
+        (_, their), (_, their_entries) = files[other]
+        for what, mine, theirs in (("vimbrel_%s.ts", texts, their), ("%s.po", entries, their_entries)):
+            same = [k for k, v in mine.items() if v and v == theirs.get(k) and v != (k[1] if isinstance(k, tuple) else k)]
+            if 2 * len(same) > len(mine):
+                fail(f"{what % language}: {len(same)} of its {len(mine)} texts are as "
+                     f"{what % other} has them: translate them")
+sys.exit(1 if failed else 0)
+PY
 exit $status

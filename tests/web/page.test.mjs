@@ -391,22 +391,32 @@ describe('the tick timer', () => {
 });
 
 describe('the page\'s language', () => {
-  // The browser's languages, most wanted first: the first that is English, German or French.
-  // [languages, the page's, Go, the velocity's label, the overflow's box, the labels whose
-  // text pushed their box over, by the design's gap (8 design pixels, 6 CSS pixels)]
-  const rows = [
-    [['de-AT', 'de'], 'de', 'Los', 'Geschwindigkeit', 'Gleitkommaüberlauf.',
-      [['Label3', 'TrackBar1'], ['Label9', 'Edit2']]],
-    [['fr-CA', 'fr'], 'fr', 'Lancer', 'Vitesse', 'Dépassement de capacité en virgule flottante.', []],
-    [['es-ES', 'fr'], 'fr', 'Lancer', 'Vitesse', 'Dépassement de capacité en virgule flottante.', []],
-    [['it-IT', 'en-GB', 'de'], 'en', 'Go', 'Velocity', 'Floating point overflow.', []],
-  ];
-  for (const [languages, want, go, velocity, overflow, pushed] of rows)
+  // Each language's words as the page has them, made from the desktop's .ts files.
+  const translations = new Function(`${readFileSync(path.join(web, 'site', 'translations.js'),
+    'utf8')}; return VimbrelTranslations;`)();
+  const words = (language, scope, text) =>
+    (language === 'en' ? text : translations[language][scope][text]);
+  // The browser's languages, most wanted first: the first that is English or one of ours; each
+  // of ours by its region's name, one by a region of its own and one by its language alone.
+  // [languages, the page's, Go, the velocity's label, the overflow's box]
+  const row = (languages, want) => [languages, want,
+    words(want, 'vimbrel::ControlWindow', 'Go'), words(want, 'vimbrel::ControlWindow', 'Velocity'),
+    `${words(want, 'vimbrel::Run', 'Floating point overflow')}.`];
+  const rows = Object.keys(translations).map((l) => row([l.includes('_') ? l.replace('_', '-')
+    : `${l}-${l.toUpperCase()}`, 'en'], l));
+  rows.push(row(['de-AT', 'de'], 'de'), row(['fr'], 'fr'), row(['ja-JP', 'fr'], 'fr'),
+    row(['ja-JP', 'en-GB', 'de'], 'en'));
+  if (translations.pt_BR) rows.push(row(['pt-PT'], 'pt_BR'));
+  // A label that runs into its box pushes it to the design's gap (8 design pixels, 6 CSS
+  // pixels); one that does not leaves it where designed (or moved with its column).
+  const labelsAndBoxes = [['Label2', 'ComboBox1'], ['Label1', 'ComboBox2'], ['Label3', 'TrackBar1'],
+    ['Label8', 'Edit1'], ['Label9', 'Edit2']];
+  for (const [languages, want, go, velocity, overflow] of rows)
     test(`${languages.join(', ')}: ${want}`, () => inFreshBrowser(async (other) => {
       const page = await open(pageUrl, { on: other });
       assert.equal(await page.evaluate(() => navigator.languages[0]), languages[0]);
       assert.equal(await page.evaluate(() => window.vimbrel.language), want);
-      assert.equal(await page.evaluate(() => document.documentElement.lang), want);
+      assert.equal(await page.evaluate(() => document.documentElement.lang), want.replace('_', '-'));
       assert.equal(await textOf(page, 'Button1'), go);
       assert.equal(await textOf(page, 'Label9'), velocity);
       // Every text whole, and none runs into what stands to its right on its line.
@@ -426,10 +436,16 @@ describe('the page\'s language', () => {
         return found;
       });
       assert.deepEqual(crowded, []);
-      for (const [label, box] of pushed) {
-        const gap = await page.evaluate((a, b) => document.getElementById(b).getBoundingClientRect().left -
-          document.getElementById(a).getBoundingClientRect().right, label, box);
-        assert.ok(Math.abs(gap - 6) < 1, `${label} to ${box}: ${gap} px`);
+      for (const [label, box] of labelsAndBoxes) {
+        const [gap, designed] = await page.evaluate((a, b) => {
+          const x = (e, v) => parseFloat(getComputedStyle(e).getPropertyValue(v));
+          const l = document.getElementById(a), r = document.getElementById(b);
+          return [r.getBoundingClientRect().left - l.getBoundingClientRect().right,
+            (x(r, '--x') - x(l, '--x') - x(l, '--w')) * 0.75];
+        }, label, box);
+        // Where a box moved, no closer to its label than the design's gap.
+        assert.ok(Math.abs(gap - designed) < 1 || gap > 6 - 1,
+          `${label} to ${box}: ${gap} px, neither its designed ${designed} px nor 6 px or more`);
       }
       if (process.env.VIMBREL_SCREENSHOTS)
         await page.screenshot({ path: path.join(process.env.VIMBREL_SCREENSHOTS,

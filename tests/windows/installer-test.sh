@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The Windows installer in a fresh Wine prefix of the test's own: its window in the display's
-# language (German, French, English for any other); installed silently, its
+# language (each of the program's, English for any other); installed silently, its
 # Start-menu entry started (so the program runs in the entry's working folder), Sound ticked
 # and F5 pressed with a sound server of the test's own (run this under with-pulseaudio.sh):
 # no error box may open, and Exit must end the program with status 0. The uninstaller is
@@ -29,9 +29,16 @@ trap cleanup EXIT
 echo "== a fresh Wine prefix"
 timeout 180 wine wineboot --init >/dev/null 2>&1 || fail "wineboot --init failed or took over 180 s"
 
-echo "== the installer in the display's language: German, French, English for any other"
-for row in "de_DE.UTF-8|Installation von Vimbrel" "fr_FR.UTF-8|Installation de Vimbrel" \
-    "it_IT.UTF-8|Vimbrel Setup" "C.UTF-8|Vimbrel Setup"; do
+echo "== the installer in the display's language: each of the program's, English for any other"
+# Its title as NSIS words it in the language each .po names for the installer.
+nlf="/usr/share/nsis/Contrib/Language files"
+caption() { sed -n '/^# ^SetupCaption/{n;s/\r$//;s/\$(^Name)/Vimbrel/;p;q}' "$nlf/$1.nlf"; }
+rows=("ja_JP.UTF-8|$(caption English)" "C.UTF-8|$(caption English)")
+for language in $(vimbrel_languages); do
+    nsis=$(sed -n 's/^"X-Installer-Language: *\([A-Za-z]*\)\\n"$/\1/p' "$here/../../i18n/$language.po")
+    rows+=("$(vimbrel_locale_of "$language")|$(caption "$nsis")")
+done
+for row in "${rows[@]}"; do
     locale=${row%%|*} title=${row#*|}
     LC_ALL=$locale timeout 120 wine "$installer" >/dev/null 2>&1 &
     shown=true
