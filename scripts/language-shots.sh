@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Makes docs/languages/LANGUAGE-linux.png (and with --wine LANGUAGE-wine.png, from the Windows
+# build in build/windows): the three windows of each language of i18n/LINGUAS, or of those
+# named, under openbox, mid-run from the Ride it! camera, with the help page beside the view.
+#   scripts/language-shots.sh [--wine] [LANGUAGE...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source scripts/lib.sh
+wine=false
+if [ "${1:-}" = --wine ]; then wine=true; shift; fi
+if ! vimbrel_in_own_xvfb; then
+    vimbrel_rerun_under_xvfb --always --screen 1600x1000x24 "$0" "$@"
+fi
+cd build
+openbox >/dev/null 2>&1 &
+wm=$!
+pid=""
+trap 'kill $pid $wm 2>/dev/null || true; $wine && wineserver -k 2>/dev/null || true' EXIT
+vimbrel_wait 10 vimbrel_wm_claimed
+# A text of the program in a language, as its .ts file words it (a pattern for xdotool).
+words() { python3 ../tests/i18n/translation.py "$1" "$2" "$3" | sed 's/[.()!?*+]/./g'; }
+languages=("$@")
+[ ${#languages[@]} -gt 0 ] || mapfile -t languages < <(vimbrel_languages)
+for language in "${languages[@]}"; do
+    if $wine; then
+        out=../docs/languages/$language-wine.png
+        # The cross build's own way to run a program: its DLLs, its Wine prefix.
+        IFS=';' read -r -a emulator < <(sed -n 's/^CMAKE_CROSSCOMPILING_EMULATOR:[A-Z]*=//p' windows/CMakeCache.txt)
+        LC_ALL=$(vimbrel_locale_of "$language") SDL_AUDIODRIVER=dummy \
+            "${emulator[@]}" windows/vimbrel.exe >/dev/null 2>&1 &
+    else
+        out=../docs/languages/$language-linux.png
+        LANGUAGE=$language SDL_AUDIODRIVER=dummy ./vimbrel &
+    fi
+    pid=$!
+    vimbrel_wait_for_window "^$(words "$language" vimbrel::ViewWindow Graphics)\$" 60 >/dev/null
+    control=$(vimbrel_wait_for_window \
+        "^$(words "$language" vimbrel::ControlWindow "Vimbrel in variable gravity.  Ride or watch!")\$")
+    xdotool windowfocus --sync "$control" key F1
+    help=$(vimbrel_wait_for_window "^$(words "$language" vimbrel::HelpWindow "Vimbrel  Help")\$")
+    xdotool windowmove "$help" 810 0
+    xdotool windowfocus --sync "$control" key F8 key F5
+    sleep 0.45 # mid-run
+    import -window root -crop 1600x640+0+0 "$out"
+    echo "wrote docs/languages/${out##*/}"
+    kill "$pid" 2>/dev/null || true
+    vimbrel_wait 10 vimbrel_gone "$pid" || true
+    wait "$pid" 2>/dev/null || true
+    pid=""
+done
