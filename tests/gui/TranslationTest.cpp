@@ -406,9 +406,9 @@ private slots:
                  {0, 1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25, 101, 102, 111, 1000, 1001, 16777217}) {
                 const QString got =
                     QCoreApplication::translate(c.constData(), text.constData(), disambiguation, n);
-                QVERIFY2(
-                    t.forms.contains(got),
-                    qPrintable(QStringLiteral("%1 for %2: \"%3\"").arg(t.source).arg(n).arg(got)));
+                QVERIFY2(t.forms.contains(got),
+                         qPrintable(QStringLiteral("%1 for %2: \"%3\"")
+                                        .arg(t.source, QString::number(n), got)));
                 met.insert(got);
             }
             QVERIFY2(met.size() == QSet<QString>(t.forms.begin(), t.forms.end()).size(),

@@ -394,14 +394,18 @@ describe('the page\'s language', () => {
   // Each language's words as the page has them, made from the desktop's .ts files.
   const translations = new Function(`${readFileSync(path.join(web, 'site', 'translations.js'),
     'utf8')}; return VimbrelTranslations;`)();
+  // A text that stands for two things is keyed "English\u0004which".
   const words = (language, scope, text) =>
-    (language === 'en' ? text : translations[language][scope][text]);
+    (language === 'en' ? text.split('\u0004')[0] : translations[language][scope][text]);
   // The browser's languages, most wanted first: the first that is English or one of ours; each
   // of ours by its region's name, one by a region of its own and one by its language alone.
-  // [languages, the page's, Go, the velocity's label, the overflow's box]
+  // [languages, the page's, Go, the velocity's label, the overflow's box, the height box's
+  // label, the height readout's]
   const row = (languages, want) => [languages, want,
     words(want, 'vimbrel::ControlWindow', 'Go'), words(want, 'vimbrel::ControlWindow', 'Velocity'),
-    `${words(want, 'vimbrel::Run', 'Floating point overflow')}.`];
+    `${words(want, 'vimbrel::Run', 'Floating point overflow')}.`,
+    words(want, 'vimbrel::ControlWindow', 'Height\u0004the height box'),
+    words(want, 'vimbrel::ControlWindow', 'Height\u0004the height readout')];
   const rows = Object.keys(translations).map((l) => row([l.includes('_') ? l.replace('_', '-')
     : `${l}-${l.toUpperCase()}`, 'en'], l));
   rows.push(row(['de-AT', 'de'], 'de'), row(['fr'], 'fr'), row(['ja-JP', 'fr'], 'fr'),
@@ -411,7 +415,7 @@ describe('the page\'s language', () => {
   // pixels); one that does not leaves it where designed (or moved with its column).
   const labelsAndBoxes = [['Label2', 'ComboBox1'], ['Label1', 'ComboBox2'], ['Label3', 'TrackBar1'],
     ['Label8', 'Edit1'], ['Label9', 'Edit2']];
-  for (const [languages, want, go, velocity, overflow] of rows)
+  for (const [languages, want, go, velocity, overflow, heightBox, heightReadout] of rows)
     test(`${languages.join(', ')}: ${want}`, () => inFreshBrowser(async (other) => {
       const page = await open(pageUrl, { on: other });
       assert.equal(await page.evaluate(() => navigator.languages[0]), languages[0]);
@@ -419,6 +423,8 @@ describe('the page\'s language', () => {
       assert.equal(await page.evaluate(() => document.documentElement.lang), want.replace('_', '-'));
       assert.equal(await textOf(page, 'Button1'), go);
       assert.equal(await textOf(page, 'Label9'), velocity);
+      assert.deepEqual([await textOf(page, 'Label1'), await textOf(page, 'Label8')],
+        [heightBox, heightReadout]);
       // Every text whole, and none runs into what stands to its right on its line.
       const crowded = await page.evaluate(() => {
         const controls = [...document.querySelectorAll('#Panel1 > .d')].filter((c) => c.offsetWidth);
