@@ -533,27 +533,53 @@
     const makeRoom = (parent) => {
       const gap = design(8);
       const controls = [...parent.children].filter((c) => c.classList.contains('d'));
-      const box = (c) => ({ left: c.offsetLeft, top: c.offsetTop,
-        right: c.offsetLeft + c.offsetWidth - 1, bottom: c.offsetTop + c.offsetHeight - 1 });
+      // Each control's box in the parent's CSS px, to the fraction the browser lays it out
+      // (offsetLeft and offsetWidth are rounded, and a text a fraction of a pixel into its box
+      // would stay there); right and bottom are past the box.
+      const outer = parent.getBoundingClientRect();
+      const zoom = outer.width / parent.offsetWidth || 1;
+      const box = (c) => {
+        const r = c.getBoundingClientRect();
+        const left = (r.left - outer.left) / zoom - parent.clientLeft;
+        const top = (r.top - outer.top) / zoom - parent.clientTop;
+        return { left, top, right: left + r.width / zoom, bottom: top + r.height / zoom };
+      };
       let moved = 0;
       for (;;) {
-        let pushed = null, by = 0;
+        let pushed = null, by = 0, pusherLeft = 0;
         for (const a of controls)
           for (const b of controls) {
             const ra = box(a), rb = box(b);
-            const sameLine = ra.top <= rb.bottom && rb.top <= ra.bottom;
-            if (rb.left <= ra.left || !sameLine || ra.right < rb.left) continue;
-            if (!pushed || rb.left < pushed.offsetLeft) {
+            const sameLine = ra.top < rb.bottom && rb.top < ra.bottom;
+            if (rb.left <= ra.left || !sameLine || ra.right <= rb.left) continue;
+            if (!pushed || rb.left < box(pushed).left) {
               pushed = b;
-              by = ra.right + 1 + gap - rb.left;
+              by = ra.right + gap - rb.left;
+              pusherLeft = ra.left;
             } else if (b === pushed) {
-              by = Math.max(by, ra.right + 1 + gap - rb.left);
+              by = Math.max(by, ra.right + gap - rb.left);
+              pusherLeft = Math.max(pusherLeft, ra.left);
             }
           }
         if (!pushed) // the rightmost may still run past the parent's inner edge
-          return Math.max(moved, ...controls.map((c) => box(c).right + 1 - parent.clientWidth));
-        const from = pushed.offsetLeft;
-        for (const c of controls) if (c.offsetLeft >= from) c.style.left = `${c.offsetLeft + by}px`;
+          return Math.ceil(Math.max(moved, ...controls.map((c) => box(c).right - parent.clientWidth)));
+        // What starts in the pushed column moves, and with it what starts right of the text and
+        // stands over or under something that moves (the slider and its end labels): nothing is
+        // torn apart.
+        const from = box(pushed).left;
+        const moving = new Set(controls.filter((c) => box(c).left >= from));
+        for (let grew = true; grew;) {
+          grew = false;
+          for (const c of controls) {
+            const rc = box(c);
+            if (rc.left <= pusherLeft || moving.has(c)) continue;
+            if ([...moving].some((m) => rc.left < box(m).right && box(m).left < rc.right)) {
+              moving.add(c);
+              grew = true;
+            }
+          }
+        }
+        for (const c of moving) c.style.left = `${box(c).left + by}px`;
         moved += by;
       }
     };

@@ -115,7 +115,7 @@ int makeRoom(QWidget* parent) {
     int moved = 0;
     for (;;) {
         QWidget* pushed = nullptr;
-        int by = 0;
+        int by = 0, pusherLeft = 0;
         for (QWidget* a : controls)
             for (QWidget* b : controls) {
                 const QRect ra = a->geometry(), rb = b->geometry();
@@ -124,8 +124,10 @@ int makeRoom(QWidget* parent) {
                 if (!pushed || b->x() < pushed->x()) {
                     pushed = b;
                     by = ra.right() + 1 + gap - rb.left();
+                    pusherLeft = a->x();
                 } else if (b == pushed) {
                     by = std::max(by, ra.right() + 1 + gap - rb.left());
+                    pusherLeft = std::max(pusherLeft, a->x());
                 }
             }
         if (!pushed) {
@@ -135,9 +137,26 @@ int makeRoom(QWidget* parent) {
                 over = std::max(over, c->geometry().right() - parent->contentsRect().right());
             return std::max(moved, over);
         }
+        // What starts in the pushed column moves, and with it what starts right of the text
+        // and stands over or under something that moves (a slider and its end labels):
+        // nothing is torn apart.
         const int from = pushed->x();
+        QList<QWidget*> moving;
         for (QWidget* c : controls)
-            if (c->x() >= from) c->move(c->x() + by, c->y());
+            if (c->x() >= from) moving.append(c);
+        for (bool grew = true; grew;) {
+            grew = false;
+            for (QWidget* c : controls) {
+                if (c->x() <= pusherLeft || moving.contains(c)) continue;
+                const QRect rc = c->geometry();
+                const bool spans = std::any_of(moving.begin(), moving.end(), [&](QWidget* m) {
+                    return rc.left() <= m->geometry().right() && m->geometry().left() <= rc.right();
+                });
+                if (spans) moving.append(c), grew = true;
+            }
+        }
+        for (QWidget* c : moving)
+            c->move(c->x() + by, c->y());
         moved += by;
     }
 }

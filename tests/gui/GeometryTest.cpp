@@ -206,6 +206,14 @@ private slots:
         auto* after = new QFrame(&parent);
         auto* column = new QFrame(&parent); // on another line, in the box's column
         auto* left = new QFrame(&parent);   // on another line, left of the text
+        // On another line, starting right of the text and reaching into the box's column, with
+        // a label under each end: a slider and its two ends, which stay together.
+        auto* slider = new QFrame(&parent);
+        auto* lowEnd = new QLabel(&parent);
+        auto* highEnd = new QLabel(&parent);
+        slider->setGeometry(150, 110, 147, 20);
+        lowEnd->setGeometry(155, 135, 30, 16);
+        highEnd->setGeometry(260, 135, 40, 16);
         box->setGeometry(200, 10, 100, 20);
         after->setGeometry(320, 10, 50, 20);
         column->setGeometry(200, 60, 100, 20);
@@ -216,6 +224,9 @@ private slots:
         QCOMPARE(after->x() - (box->geometry().right() + 1), 20); // moved with it
         QCOMPARE(column->x(), box->x());
         QCOMPARE(left->pos(), QPoint(50, 60));
+        const int shift = wider > 0 ? wider : 0; // the box's move, here all the parent grows
+        QCOMPARE(QList<int>({slider->x(), lowEnd->x(), highEnd->x()}),
+                 QList<int>({150 + shift, 155 + shift, 260 + shift}));
     }
 
     // The help window's panels span its client area whatever it grows to, the About panel's

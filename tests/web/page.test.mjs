@@ -412,7 +412,7 @@ describe('the page\'s language', () => {
     row(['ja-JP', 'en-GB', 'de'], 'en'));
   if (translations.pt_BR) rows.push(row(['pt-PT'], 'pt_BR'));
   // A label that runs into its box pushes it to the design's gap (8 design pixels, 6 CSS
-  // pixels); one that does not leaves it where designed (or moved with its column).
+  // pixels); one that does not leaves it where designed, or where its column moved.
   const labelsAndBoxes = [['Label2', 'ComboBox1'], ['Label1', 'ComboBox2'], ['Label3', 'TrackBar1'],
     ['Label8', 'Edit1'], ['Label9', 'Edit2']];
   for (const [languages, want, go, velocity, overflow, heightBox, heightReadout] of rows)
@@ -443,15 +443,15 @@ describe('the page\'s language', () => {
       });
       assert.deepEqual(crowded, []);
       for (const [label, box] of labelsAndBoxes) {
-        const [gap, designed] = await page.evaluate((a, b) => {
-          const x = (e, v) => parseFloat(getComputedStyle(e).getPropertyValue(v));
+        const [gap, moved] = await page.evaluate((a, b) => {
           const l = document.getElementById(a), r = document.getElementById(b);
+          const designedLeft = parseFloat(getComputedStyle(r).getPropertyValue('--x')) *
+            parseFloat(getComputedStyle(r).getPropertyValue('--s'));
           return [r.getBoundingClientRect().left - l.getBoundingClientRect().right,
-            (x(r, '--x') - x(l, '--x') - x(l, '--w')) * 0.75];
+            Math.abs(r.offsetLeft - designedLeft) > 1];
         }, label, box);
-        // Where a box moved, no closer to its label than the design's gap.
-        assert.ok(Math.abs(gap - designed) < 1 || gap > 6 - 1,
-          `${label} to ${box}: ${gap} px, neither its designed ${designed} px nor 6 px or more`);
+        // A box that moved is no closer to its label than the design's gap.
+        assert.ok(!moved || gap > 6 - 0.5, `${label} to ${box}: ${gap} px after a move`);
       }
       if (process.env.VIMBREL_SCREENSHOTS)
         await page.screenshot({ path: path.join(process.env.VIMBREL_SCREENSHOTS,
