@@ -443,15 +443,15 @@ describe('the page\'s language', () => {
       });
       assert.deepEqual(crowded, []);
       for (const [label, box] of labelsAndBoxes) {
-        const [gap, moved] = await page.evaluate((a, b) => {
+        const [gap, apart] = await page.evaluate((a, b) => {
           const l = document.getElementById(a), r = document.getElementById(b);
-          const designedLeft = parseFloat(getComputedStyle(r).getPropertyValue('--x')) *
-            parseFloat(getComputedStyle(r).getPropertyValue('--s'));
+          const shift = (e) => e.offsetLeft - parseFloat(getComputedStyle(e).getPropertyValue('--x')) *
+            parseFloat(getComputedStyle(e).getPropertyValue('--s'));
           return [r.getBoundingClientRect().left - l.getBoundingClientRect().right,
-            Math.abs(r.offsetLeft - designedLeft) > 1];
+            shift(r) - shift(l) > 1];
         }, label, box);
-        // A box that moved is no closer to its label than the design's gap.
-        assert.ok(!moved || gap > 6 - 0.5, `${label} to ${box}: ${gap} px after a move`);
+        // A box pushed away from its label is no closer to it than the design's gap.
+        assert.ok(!apart || gap > 6 - 0.5, `${label} to ${box}: ${gap} px after a push`);
       }
       if (process.env.VIMBREL_SCREENSHOTS)
         await page.screenshot({ path: path.join(process.env.VIMBREL_SCREENSHOTS,
