@@ -75,7 +75,7 @@
     <message>
         <source>The file &quot;%1&quot; is not a wave sound that can be played: it is truncated or corrupt (its &quot;%2&quot; chunk runs past the end of the file)</source>
         <extracomment>%1: the file&apos;s name; %2: the chunk&apos;s four-letter name (data, fmt, ...)</extracomment>
-        <translation>Die Datei „%1“ ist kein abspielbarer Wave-Ton: Sie ist abgeschnitten oder beschädigt (ihr Abschnitt „%2“ reicht über das Dateiende hinaus)</translation>
+        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Sie ist abgeschnitten oder beschädigt (ihr Abschnitt „%2“ reicht über das Dateiende hinaus)</translation>
     </message>
     <message>
         <source>No audio device could be opened for the sound: %1</source>
@@ -85,17 +85,17 @@
     <message>
         <source>The file &quot;%1&quot; is not a wave sound that can be played: %2</source>
         <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
-        <translation>Die Datei „%1“ ist kein abspielbarer Wave-Ton: %2</translation>
+        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: %2</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a wave sound that can be played: it holds no sound (its &quot;data&quot; chunk has not one whole sample)</source>
         <extracomment>%1: the file&apos;s name; &quot;data&quot; is the chunk&apos;s name in the file, not to be translated</extracomment>
-        <translation>Die Datei „%1“ ist kein abspielbarer Wave-Ton: Sie enthält keinen Ton (ihr Abschnitt „data“ hat nicht ein ganzes Sample)</translation>
+        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Sie enthält keinen Ton (ihr Abschnitt „data“ hat nicht einen ganzen Abtastwert)</translation>
     </message>
     <message>
         <source>The file &quot;%1&quot; is not a wave sound that can be played: its sample rate of %2 Hz is outside %3 to %4 Hz</source>
         <extracomment>%1: the file&apos;s name; %2: its rate; %3 to %4: the rates played [Hz]</extracomment>
-        <translation>Die Datei „%1“ ist kein abspielbarer Wave-Ton: Ihre Abtastrate von %2 Hz liegt außerhalb von %3 bis %4 Hz</translation>
+        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Ihre Abtastrate von %2 Hz liegt außerhalb von %3 bis %4 Hz</translation>
     </message>
     <message>
         <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a playback device (speakers or headphones) enabled in the Windows sound settings. The reason given: %2</source>
@@ -138,12 +138,12 @@
     <message>
         <source>vimbrel: no display found (DISPLAY is not set); start it on a desktop or under xvfb-run.</source>
         <extracomment>A line on standard error; DISPLAY and xvfb-run are names, not to be translated</extracomment>
-        <translation>vimbrel: keine Anzeige gefunden (DISPLAY ist nicht gesetzt); starten Sie es auf einem Desktop oder unter xvfb-run.</translation>
+        <translation>vimbrel: keine Anzeige gefunden (DISPLAY ist nicht gesetzt); starte das Programm auf einem Desktop oder unter xvfb-run.</translation>
     </message>
     <message>
         <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin is missing; install the package %2.</source>
         <extracomment>A line on standard error before the windows open; %1: the plugin, %2: a package</extracomment>
-        <translation>vimbrel: Das Plattform-Plugin „%1“ von Qt fehlt; installieren Sie das Paket %2.</translation>
+        <translation>vimbrel: Das Plattform-Plugin „%1“ von Qt fehlt; installiere das Paket %2.</translation>
     </message>
     <message>
         <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin could not reach the display.</source>
@@ -166,7 +166,7 @@
     <message>
         <source>The Graphics window got no OpenGL from this computer, so it cannot show the ball. The rest of the program works</source>
         <extracomment>Error box text (the box adds a period; &quot;Graphics&quot; is the view window&apos;s title)</extracomment>
-        <translation>Das Grafikfenster hat von diesem Computer kein OpenGL bekommen und kann den Ball deshalb nicht zeigen. Der Rest des Programms funktioniert</translation>
+        <translation>Das Fenster „3D-Ansicht“ hat von diesem Computer kein OpenGL bekommen und kann den Ball deshalb nicht zeigen. Der Rest des Programms funktioniert</translation>
     </message>
 </context>
 <context>
@@ -174,7 +174,7 @@
     <message>
         <source>Graphics</source>
         <extracomment>The 3D view window&apos;s title</extracomment>
-        <translation>Grafik</translation>
+        <translation>3D-Ansicht</translation>
     </message>
 </context>
 <context>
@@ -197,42 +197,42 @@
     <message>
         <source>feet per second</source>
         <extracomment>Unit of the velocity readout at start-up; 86 px</extracomment>
-        <translation>Fuß/Sekunde</translation>
+        <translation>Fuß pro Sekunde</translation>
     </message>
     <message>
         <source>Feet per second</source>
         <extracomment>Unit of the velocity readout; 86 px</extracomment>
-        <translation>Fuß/Sekunde</translation>
+        <translation>Fuß pro Sekunde</translation>
     </message>
     <message>
         <source>Meters per second</source>
         <extracomment>Unit of the velocity readout; 86 px</extracomment>
-        <translation>Meter/Sekunde</translation>
+        <translation>Meter pro Sekunde</translation>
     </message>
     <message>
         <source>Earth ( 1 g)</source>
         <extracomment>Gravity list item; the box shows 80 px of it</extracomment>
-        <translation>Erde  (1 g)</translation>
+        <translation>Erde (1 g)</translation>
     </message>
     <message>
         <source>Moon  (1/6 g )</source>
         <extracomment>Gravity list item; the box shows 80 px of it</extracomment>
-        <translation>Mond  (1/6 g)</translation>
+        <translation>Mond (1/6 g)</translation>
     </message>
     <message>
         <source>Mars    (4/10 g)</source>
         <extracomment>Gravity list item; the box shows 80 px of it</extracomment>
-        <translation>Mars  (4/10 g)</translation>
+        <translation>Mars (4/10 g)</translation>
     </message>
     <message>
         <source>Jupiter  (4 g)</source>
         <extracomment>Gravity list item; the box shows 80 px of it</extracomment>
-        <translation>Jupiter  (4 g)</translation>
+        <translation>Jupiter (4 g)</translation>
     </message>
     <message>
         <source>The Sun  (100 g)</source>
         <extracomment>Gravity list item; the box shows 80 px of it</extracomment>
-        <translation>Sonne  (100 g)</translation>
+        <translation>Sonne (100 g)</translation>
     </message>
     <message>
         <source>Asteroid  (1/100 g)</source>
@@ -277,7 +277,7 @@
     <message>
         <source>Vimbrel in variable gravity.  Ride or watch!</source>
         <extracomment>The control window&apos;s title (two blanks after the period)</extracomment>
-        <translation>Vimbrel in veränderlicher Schwerkraft.  Mitfahren oder zuschauen!</translation>
+        <translation>Vimbrel in veränderlicher Schwerkraft. Mitfahren oder zuschauen!</translation>
     </message>
     <message>
         <source>F6=Top</source>
@@ -327,18 +327,18 @@
     <message>
         <source>Gravity</source>
         <extracomment>Label before the gravity box; 49 px</extracomment>
-        <translation>Schwerkraft</translation>
+        <translation>Fallbeschleunigung</translation>
     </message>
     <message>
         <source>G&apos;s  (Gravities)</source>
         <extracomment>Unit after the gravity box (two blanks before the parenthesis); 108 px</extracomment>
-        <translation>g  (Erdschwere)</translation>
+        <translation>g (Erdbeschleunigung)</translation>
     </message>
     <message>
         <source>Height</source>
         <comment>the height box</comment>
         <extracomment>Label before the height box: the height the ball is dropped from; 45 px</extracomment>
-        <translation>Höhe</translation>
+        <translation>Fallhöhe</translation>
     </message>
     <message>
         <source>Height</source>
@@ -349,7 +349,7 @@
     <message>
         <source>Bounce</source>
         <extracomment>Label before the bounciness slider; 41 px</extracomment>
-        <translation>Sprungkraft</translation>
+        <translation>Elastizität</translation>
     </message>
     <message>
         <source>Thud</source>
@@ -374,12 +374,12 @@
     <message>
         <source>English (feet)</source>
         <extracomment>Units item; 132 px</extracomment>
-        <translation>Englisch (Fuß)</translation>
+        <translation>Fuß (ft)</translation>
     </message>
     <message>
         <source>Metric (meters)</source>
         <extracomment>Units item; 132 px</extracomment>
-        <translation>Metrisch (Meter)</translation>
+        <translation>Meter (m)</translation>
     </message>
     <message>
         <source>Sound</source>
@@ -412,12 +412,12 @@
     <message>
         <source>How to bounce the ball</source>
         <extracomment>Help page, a heading; 760 px</extracomment>
-        <translation>So springt der Ball</translation>
+        <translation>So lässt du den Ball springen</translation>
     </message>
     <message>
         <source>Press the big &quot;Go&quot; button,  press the F5 key,  or select &quot;Go&quot; on the menu.</source>
         <extracomment>Help page, an instruction; 720 px</extracomment>
-        <translation>Drücke den großen Knopf „Los“,  die Taste F5  oder wähle „Los“ im Menü.</translation>
+        <translation>Drücke den großen Knopf „Los“ oder die Taste F5 oder wähle „Los“ im Menü.</translation>
     </message>
     <message>
         <source>How to change the view</source>
@@ -427,7 +427,7 @@
     <message>
         <source>(Anytime)</source>
         <extracomment>Help page, after the heading; 580 px</extracomment>
-        <translation>(Jederzeit)</translation>
+        <translation>(jederzeit)</translation>
     </message>
     <message>
         <source>Top</source>
@@ -437,7 +437,7 @@
     <message>
         <source>Press the F6 key,  or select the &quot;Top&quot; menu option.</source>
         <extracomment>Help page, an instruction; 630 px</extracomment>
-        <translation>Drücke die Taste F6  oder wähle „Oben“ im Menü.</translation>
+        <translation>Drücke die Taste F6 oder wähle „Oben“ im Menü.</translation>
     </message>
     <message>
         <source>Ground</source>
@@ -447,7 +447,7 @@
     <message>
         <source>Press the F7 key,  or select the &quot;Ground&quot; option on the menu.p</source>
         <extracomment>Help page, an instruction (leave out the English page&apos;s trailing p); 630 px</extracomment>
-        <translation>Drücke die Taste F7  oder wähle „Boden“ im Menü.</translation>
+        <translation>Drücke die Taste F7 oder wähle „Boden“ im Menü.</translation>
     </message>
     <message>
         <source>Ride the ball</source>
@@ -457,47 +457,47 @@
     <message>
         <source>Press the F8 key,  or select the &quot;Ride it!&quot; option on the menu.</source>
         <extracomment>Help page, an instruction; 630 px</extracomment>
-        <translation>Drücke die Taste F8  oder wähle „Mitfahren“ im Menü.</translation>
+        <translation>Drücke die Taste F8 oder wähle „Mitfahren“ im Menü.</translation>
     </message>
     <message>
         <source>How to change gravity,  height, and bounciness</source>
         <extracomment>Help page, a heading; 750 px</extracomment>
-        <translation>So änderst du Schwerkraft,  Höhe und Sprungkraft</translation>
+        <translation>So änderst du Fallbeschleunigung, Fallhöhe und Elastizität</translation>
     </message>
     <message>
         <source>Gravity</source>
         <extracomment>Help page, a topic; 91 px</extracomment>
-        <translation>Schwerkraft</translation>
+        <translation>Fallbeschleunigung</translation>
     </message>
     <message>
         <source>Select a preset gravity from the list in the Gravity box.  The ball will restart at this gravity.</source>
         <extracomment>Help page, an instruction; 630 px</extracomment>
-        <translation>Wähle eine Schwerkraft aus der Liste im Feld Schwerkraft.  Der Ball startet damit neu.</translation>
+        <translation>Wähle einen Wert aus der Liste im Feld „Fallbeschleunigung“. Der Ball startet damit neu.</translation>
     </message>
     <message>
         <source>Height</source>
         <extracomment>Help page, a topic; 91 px</extracomment>
-        <translation>Höhe</translation>
+        <translation>Fallhöhe</translation>
     </message>
     <message>
         <source>Select a preset height from the list in the Height box.  The ball will restart with this height.</source>
         <extracomment>Help page, an instruction; 630 px</extracomment>
-        <translation>Wähle eine Höhe aus der Liste im Feld Höhe.  Der Ball startet neu aus dieser Höhe.</translation>
+        <translation>Wähle einen Wert aus der Liste im Feld „Fallhöhe“. Der Ball startet aus dieser Höhe neu.</translation>
     </message>
     <message>
         <source>Bounciness</source>
         <extracomment>Help page, a topic; 91 px</extracomment>
-        <translation>Sprungkraft</translation>
+        <translation>Elastizität</translation>
     </message>
     <message>
         <source>Move the bounciness slider.</source>
         <extracomment>Help page, an instruction; 630 px</extracomment>
-        <translation>Verschiebe den Regler der Sprungkraft.</translation>
+        <translation>Verschiebe den Regler „Elastizität“.</translation>
     </message>
     <message>
         <source>Vimbrel  Help</source>
         <extracomment>The help window&apos;s title (two blanks between the words)</extracomment>
-        <translation>Vimbrel  Hilfe</translation>
+        <translation>Vimbrel-Hilfe</translation>
     </message>
     <message>
         <source>Instructions</source>
@@ -519,9 +519,9 @@
 Free software under the MIT licence.
 Report problems through the project&apos;s issue tracker.</source>
         <extracomment>About the program, three lines (%1 is the version); 740 px a line</extracomment>
-        <translation>Vimbrel %1  -  ein Ball, der in veränderlicher Schwerkraft springt.
+        <translation>Vimbrel %1 – ein Ball, der in veränderlicher Schwerkraft springt.
 Freie Software unter der MIT-Lizenz.
-Probleme bitte über den Issue-Tracker des Projekts melden.</translation>
+Probleme meldest du über den Issue-Tracker des Projekts.</translation>
     </message>
 </context>
 <context>
@@ -539,24 +539,24 @@ Probleme bitte über den Issue-Tracker des Projekts melden.</translation>
     <message>
         <source>vimbrel: &quot;%1&quot; is not an option of this program; &quot;vimbrel --help&quot; lists them.</source>
         <extracomment>A line on standard error; %1: what the user typed</extracomment>
-        <translation>vimbrel: „%1“ ist keine Option dieses Programms; „vimbrel --help“ zeigt sie.</translation>
+        <translation>vimbrel: „%1“ ist keine Option dieses Programms; „vimbrel --help“ listet sie auf.</translation>
     </message>
     <message>
         <source>vimbrel: %1 &quot;vimbrel --help&quot; lists the options.</source>
         <extracomment>A line on standard error; %1: the reason, as Qt words it, with its full stop</extracomment>
-        <translation>vimbrel: %1 „vimbrel --help“ zeigt die Optionen.</translation>
+        <translation>vimbrel: %1 „vimbrel --help“ listet die Optionen auf.</translation>
     </message>
     <message>
         <source>Vimbrel drops a ball from a chosen height under a chosen gravity
 and shows it bouncing in a live 3D view.</source>
         <extracomment>The program&apos;s help, under its usage line: two lines of 72 characters at most</extracomment>
-        <translation>Vimbrel lässt einen Ball aus gewählter Höhe unter gewählter Schwerkraft
-fallen und zeigt ihn in einer lebendigen 3D-Ansicht springen.</translation>
+        <translation>Vimbrel lässt einen Ball bei gewählter Fallbeschleunigung aus gewählter
+Höhe fallen und zeigt in einer 3D-Ansicht, wie er springt.</translation>
     </message>
     <message>
         <source>Qt&apos;s own options work too, such as -style Fusion and -reverse.</source>
         <extracomment>The program&apos;s help, its last line, 80 characters at most; the options and their values stay as they are</extracomment>
-        <translation>Auch die Optionen von Qt selbst wirken, etwa -style Fusion und -reverse.</translation>
+        <translation>Auch die Optionen von Qt selbst funktionieren, etwa -style Fusion und -reverse.</translation>
     </message>
 </context>
 </TS>

@@ -19,9 +19,11 @@ stop_servers() {
 start_x() {
     vimbrel_start_xvfb || { cat "$vimbrel_tmp/xvfb.log"; echo "no X server could be started"; exit 1; }
 }
-# The line in each language the program has, as its translations word it.
+# A text in a language the program has, as its translation words it: the line, and the 3D
+# view's title.
+words() { python3 "$(dirname "$0")/../i18n/translation.py" "$@"; }
 line_in() {
-    python3 "$(dirname "$0")/../i18n/translation.py" "$1" vimbrel::Startup \
+    words "$1" vimbrel::Startup \
         "vimbrel: the display went away (its X server or the desktop session ended), so the program ends."
 }
 
@@ -64,7 +66,7 @@ for row in "${cases[@]}"; do
         stop_servers
         exit 1
     fi
-    vimbrel_wait_for_window "^(Graphics|Grafik|Graphique)$" 20 >/dev/null
+    vimbrel_wait_for_window "^$(words "$in" vimbrel::ViewWindow Graphics)\$" 20 >/dev/null
     if [ "$during" = "a run with Sound" ]; then
         # From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.
         xdotool windowfocus --sync "$control" key Tab Tab Tab Tab Tab space F5
