@@ -154,9 +154,23 @@ HelpWindow::HelpWindow() {
     setTabOrder(aboutPanel, instructions);
     closeButton->setFocus(); // F1 lands on it; Tab reaches the page, whose text the reader reads
     // A translation whose lines need more room than the design gives widens the window (the
-    // panels follow it); the English design is left as it is.
-    const int grown =
-        std::max(makeRoom(instructions), textWidth(aboutLabel, about) - aboutLabel->width());
+    // panels follow it); the English design is left as it is. Lines that a longer topic
+    // pushes right widen it only as far as their text then comes within the headings' margin
+    // (24 design pixels) of the page's edge: the page's right part is blank in the design,
+    // and a window wider than it needs is one a desktop may maximize (GNOME does one that
+    // covers 80 % of the screen).
+    const QList<QLabel*> lines = instructions->findChildren<QLabel*>(Qt::FindDirectChildrenOnly);
+    makeRoom(instructions);
+    int textRight = 0; // [logical pixels]
+    for (const QLabel* l : lines)
+        textRight = std::max(textRight, l->x() + textWidth(l, l->text()) - 1);
+    const int grown = std::max(textRight + design(24) - instructions->contentsRect().right(),
+                               textWidth(aboutLabel, about) - aboutLabel->width());
+    // A moved line's label ends inside the page, its text whole.
+    const int inside = instructions->width() + std::max(grown, 0) - instructions->frameWidth();
+    for (QLabel* l : lines)
+        if (l->geometry().right() >= inside)
+            l->resize(std::max(textWidth(l, l->text()), inside - l->x()), l->height());
     // Its height grows where the desktop's frame would cut the lower panel; the panels span
     // whatever width it has.
     placeOuterRect(this, QRect(26, 12, 977 + int(std::ceil(std::max(grown, 0) / designScale)), 618),

@@ -610,7 +610,17 @@
       form2.hidden = false;
       const about = $('About'), aboutText = about.querySelector('p');
       const aboutOver = aboutText.offsetWidth + 2 * aboutText.offsetLeft - about.clientWidth;
-      widen(form2, [$('Panel2'), about], Math.max(makeRoom($('Panel2')), aboutOver));
+      // Lines that a longer topic pushes right widen the page only as far as their text then
+      // comes within the headings' margin (24 design pixels) of its edge, as on the desktop.
+      const lines = [...$('Panel2').children].filter((c) => c.classList.contains('d'));
+      const textRight = (c) => {
+        const text = document.createRange();
+        text.selectNodeContents(c);
+        return c.offsetLeft + text.getBoundingClientRect().width;
+      };
+      makeRoom($('Panel2'));
+      const linesOver = Math.ceil(Math.max(...lines.map(textRight)) + design(24) - $('Panel2').clientWidth);
+      widen(form2, [$('Panel2'), about], Math.max(linesOver, aboutOver));
       form2.hidden = wasHidden;
       form2.style.visibility = '';
     };
