@@ -2,179 +2,38 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>vimbrel::ErrorBox</name>
+    <name>vimbrel::CommandLine</name>
     <message>
-        <source>Unknown error</source>
-        <extracomment>Error box text for an error that says nothing of itself</extracomment>
-        <translation>Unbekannter Fehler</translation>
-    </message>
-</context>
-<context>
-    <name>vimbrel::Run</name>
-    <message>
-        <source>Floating point overflow</source>
-        <extracomment>Error box text: a typed number too large for the run</extracomment>
-        <translation>Gleitkommaüberlauf</translation>
-    </message>
-</context>
-<context>
-    <name>vimbrel::Sound</name>
-    <message>
-        <source>The sound file &quot;%1&quot; is a symbolic link that leads nowhere (it points to &quot;%2&quot;)</source>
-        <extracomment>%1: the file&apos;s name; %2: where the link points</extracomment>
-        <translation>Die Tondatei „%1“ ist eine symbolische Verknüpfung, die ins Leere führt (sie zeigt auf „%2“)</translation>
+        <source>Print this help and exit.</source>
+        <extracomment>The --help option in the program&apos;s help</extracomment>
+        <translation>Diese Hilfe ausgeben und beenden.</translation>
     </message>
     <message>
-        <source>The sound file &quot;%1&quot; is missing from the folder %2 and from %3</source>
-        <extracomment>%1: the file&apos;s name; %2: the current folder; %3: the program&apos;s data folder</extracomment>
-        <translation>Die Tondatei „%1“ fehlt im Ordner %2 und in %3</translation>
+        <source>Print the program&apos;s version and exit.</source>
+        <extracomment>The --version option in the program&apos;s help</extracomment>
+        <translation>Die Version des Programms ausgeben und beenden.</translation>
     </message>
     <message>
-        <source>The sound file &quot;%1&quot; is missing from the folder %2</source>
-        <extracomment>%1: the file&apos;s name; %2: the current folder</extracomment>
-        <translation>Die Tondatei „%1“ fehlt im Ordner %2</translation>
+        <source>vimbrel: &quot;%1&quot; is not an option of this program; &quot;vimbrel --help&quot; lists them.</source>
+        <extracomment>A line on standard error; %1: what the user typed</extracomment>
+        <translation>vimbrel: „%1“ ist keine Option dieses Programms; „vimbrel --help“ listet sie auf.</translation>
     </message>
     <message>
-        <source>The sound file &quot;%1&quot; is missing</source>
-        <extracomment>%1: the file&apos;s name</extracomment>
-        <translation>Die Tondatei „%1“ fehlt</translation>
+        <source>vimbrel: %1 &quot;vimbrel --help&quot; lists the options.</source>
+        <extracomment>A line on standard error; %1: the reason, as Qt words it, with its full stop</extracomment>
+        <translation>vimbrel: %1 „vimbrel --help“ listet die Optionen auf.</translation>
     </message>
     <message>
-        <source>The sound &quot;%1&quot; cannot be played: it is a folder, not a file</source>
-        <extracomment>%1: the folder&apos;s name</extracomment>
-        <translation>Der Ton „%1“ kann nicht abgespielt werden: Das ist ein Ordner, keine Datei</translation>
+        <source>Vimbrel drops a ball from a chosen height under a chosen gravity
+and shows it bouncing in a live 3D view.</source>
+        <extracomment>The program&apos;s help, under its usage line: two lines of 72 characters at most</extracomment>
+        <translation>Vimbrel lässt einen Ball bei gewählter Fallbeschleunigung aus gewählter
+Höhe fallen und zeigt in einer 3D-Ansicht, wie er springt.</translation>
     </message>
     <message>
-        <source>The sound &quot;%1&quot; cannot be played: it is not a file</source>
-        <extracomment>%1: the name of what is there (a pipe, a device)</extracomment>
-        <translation>Der Ton „%1“ kann nicht abgespielt werden: Das ist keine Datei</translation>
-    </message>
-    <message>
-        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
-        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason, in its own words</extracomment>
-        <translation>Die Tondatei „%1“ kann nicht gelesen werden: %2</translation>
-    </message>
-    <message>
-        <source>The sound file &quot;%1&quot; is empty</source>
-        <extracomment>%1: the file&apos;s name</extracomment>
-        <translation>Die Tondatei „%1“ ist leer</translation>
-    </message>
-    <message numerus="yes">
-        <source>The file &quot;%1&quot; is too large for a bounce sound (%2 bytes, at most 16 MiB)</source>
-        <extracomment>%1: the file&apos;s name; %2: its size in bytes (the plural form follows it)</extracomment>
-        <translation>
-            <numerusform>Die Datei „%1“ ist zu groß für einen Aufprallton (%2 Byte, höchstens 16 MiB)</numerusform>
-            <numerusform>Die Datei „%1“ ist zu groß für einen Aufprallton (%2 Bytes, höchstens 16 MiB)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>The sound file &quot;%1&quot; cannot be read</source>
-        <extracomment>%1: the file&apos;s name</extracomment>
-        <translation>Die Tondatei „%1“ kann nicht gelesen werden</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is not a wave sound that can be played: it is truncated or corrupt (its &quot;%2&quot; chunk runs past the end of the file)</source>
-        <extracomment>%1: the file&apos;s name; %2: the chunk&apos;s four-letter name (data, fmt, ...)</extracomment>
-        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Sie ist abgeschnitten oder beschädigt (ihr Abschnitt „%2“ reicht über das Dateiende hinaus)</translation>
-    </message>
-    <message>
-        <source>No audio device could be opened for the sound: %1</source>
-        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
-        <translation>Für den Ton konnte kein Audiogerät geöffnet werden: %1</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is not a wave sound that can be played: %2</source>
-        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
-        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: %2</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is not a wave sound that can be played: it holds no sound (its &quot;data&quot; chunk has not one whole sample)</source>
-        <extracomment>%1: the file&apos;s name; &quot;data&quot; is the chunk&apos;s name in the file, not to be translated</extracomment>
-        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Sie enthält keinen Ton (ihr Abschnitt „data“ hat nicht einen ganzen Abtastwert)</translation>
-    </message>
-    <message>
-        <source>The file &quot;%1&quot; is not a wave sound that can be played: its sample rate of %2 Hz is outside %3 to %4 Hz</source>
-        <extracomment>%1: the file&apos;s name; %2: its rate; %3 to %4: the rates played [Hz]</extracomment>
-        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Ihre Abtastrate von %2 Hz liegt außerhalb von %3 bis %4 Hz</translation>
-    </message>
-    <message>
-        <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a playback device (speakers or headphones) enabled in the Windows sound settings. The reason given: %2</source>
-        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
-        <translation>Es wurde keine Tonausgabe gefunden, daher kann der Ton „%1“ nicht abgespielt werden: Der Aufprallton braucht ein Wiedergabegerät (Lautsprecher oder Kopfhörer), das in den Windows-Soundeinstellungen aktiviert ist. Der angegebene Grund: %2</translation>
-    </message>
-    <message>
-        <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a running sound server (such as PulseAudio or PipeWire) or a sound card. The reason given: %2</source>
-        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
-        <translation>Es wurde keine Tonausgabe gefunden, daher kann der Ton „%1“ nicht abgespielt werden: Der Aufprallton braucht einen laufenden Soundserver (etwa PulseAudio oder PipeWire) oder eine Soundkarte. Der angegebene Grund: %2</translation>
-    </message>
-    <message>
-        <source>No audio device could be opened for the sound &quot;%1&quot;: %2</source>
-        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
-        <translation>Für den Ton „%1“ konnte kein Audiogerät geöffnet werden: %2</translation>
-    </message>
-    <message>
-        <source>No audio device could be opened for the sound &quot;%1&quot;: the sound output gave no answer within %2 ms, so the bounces are silent until it answers</source>
-        <extracomment>%1: the file&apos;s name; %2: how long the program waited [ms]</extracomment>
-        <translation>Für den Ton „%1“ konnte kein Audiogerät geöffnet werden: Die Tonausgabe hat innerhalb von %2 ms nicht geantwortet, daher bleibt der Aufprallton stumm, bis sie antwortet</translation>
-    </message>
-    <message>
-        <source>No MCI device open</source>
-        <extracomment>A bounce with no sound open (the sound file failed at Go)</extracomment>
-        <translation>Kein MCI-Gerät geöffnet</translation>
-    </message>
-    <message>
-        <source>The sound output went away, so the bounce sound is silent until it comes back (%1)</source>
-        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
-        <translation>Die Tonausgabe ist verschwunden, daher bleibt der Aufprallton stumm, bis sie wiederkommt (%1)</translation>
-    </message>
-    <message>
-        <source>The sound could not be played: %1</source>
-        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
-        <translation>Der Ton konnte nicht abgespielt werden: %1</translation>
-    </message>
-</context>
-<context>
-    <name>vimbrel::Startup</name>
-    <message>
-        <source>vimbrel: no display found (DISPLAY is not set); start it on a desktop or under xvfb-run.</source>
-        <extracomment>A line on standard error; DISPLAY and xvfb-run are names, not to be translated</extracomment>
-        <translation>vimbrel: keine Anzeige gefunden (DISPLAY ist nicht gesetzt); starte das Programm auf einem Desktop oder unter xvfb-run.</translation>
-    </message>
-    <message>
-        <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin is missing; install the package %2.</source>
-        <extracomment>A line on standard error before the windows open; %1: the plugin, %2: a package</extracomment>
-        <translation>vimbrel: Das Plattform-Plugin „%1“ von Qt fehlt; installiere das Paket %2.</translation>
-    </message>
-    <message>
-        <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin could not reach the display.</source>
-        <extracomment>A line on standard error before the windows open; %1: the plugin</extracomment>
-        <translation>vimbrel: Das Plattform-Plugin „%1“ von Qt konnte die Anzeige nicht erreichen.</translation>
-    </message>
-    <message>
-        <source>vimbrel: Qt could not start on this display.</source>
-        <extracomment>A line on standard error before the windows open</extracomment>
-        <translation>vimbrel: Qt konnte auf dieser Anzeige nicht starten.</translation>
-    </message>
-    <message>
-        <source>vimbrel: the display went away (its X server or the desktop session ended), so the program ends.</source>
-        <extracomment>A line on standard error when the desktop session ends under the program</extracomment>
-        <translation>vimbrel: Die Anzeige ist verschwunden (ihr X-Server oder die Desktop-Sitzung wurde beendet), daher endet das Programm.</translation>
-    </message>
-</context>
-<context>
-    <name>vimbrel::GlSurface</name>
-    <message>
-        <source>The Graphics window got no OpenGL from this computer, so it cannot show the ball. The rest of the program works</source>
-        <extracomment>Error box text (the box adds a period; &quot;Graphics&quot; is the view window&apos;s title)</extracomment>
-        <translation>Das Fenster „3D-Ansicht“ hat von diesem Computer kein OpenGL bekommen und kann den Ball deshalb nicht zeigen. Der Rest des Programms funktioniert</translation>
-    </message>
-</context>
-<context>
-    <name>vimbrel::ViewWindow</name>
-    <message>
-        <source>Graphics</source>
-        <extracomment>The 3D view window&apos;s title</extracomment>
-        <translation>3D-Ansicht</translation>
+        <source>Qt&apos;s own options work too, such as -style Fusion and -reverse.</source>
+        <extracomment>The program&apos;s help, its last line, 80 characters at most; the options and their values stay as they are</extracomment>
+        <translation>Auch die Optionen von Qt selbst funktionieren, etwa -style Fusion und -reverse.</translation>
     </message>
 </context>
 <context>
@@ -408,6 +267,22 @@
     </message>
 </context>
 <context>
+    <name>vimbrel::ErrorBox</name>
+    <message>
+        <source>Unknown error</source>
+        <extracomment>Error box text for an error that says nothing of itself</extracomment>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
+    <name>vimbrel::GlSurface</name>
+    <message>
+        <source>The Graphics window got no OpenGL from this computer, so it cannot show the ball. The rest of the program works</source>
+        <extracomment>Error box text (the box adds a period; &quot;Graphics&quot; is the view window&apos;s title)</extracomment>
+        <translation>Das Fenster „3D-Ansicht“ hat von diesem Computer kein OpenGL bekommen und kann den Ball deshalb nicht zeigen. Der Rest des Programms funktioniert</translation>
+    </message>
+</context>
+<context>
     <name>vimbrel::HelpWindow</name>
     <message>
         <source>How to bounce the ball</source>
@@ -525,38 +400,163 @@ Probleme meldest du über den Issue-Tracker des Projekts.</translation>
     </message>
 </context>
 <context>
-    <name>vimbrel::CommandLine</name>
+    <name>vimbrel::Run</name>
     <message>
-        <source>Print this help and exit.</source>
-        <extracomment>The --help option in the program&apos;s help</extracomment>
-        <translation>Diese Hilfe ausgeben und beenden.</translation>
+        <source>Floating point overflow</source>
+        <extracomment>Error box text: a typed number too large for the run</extracomment>
+        <translation>Gleitkommaüberlauf</translation>
+    </message>
+</context>
+<context>
+    <name>vimbrel::Sound</name>
+    <message>
+        <source>The sound file &quot;%1&quot; is a symbolic link that leads nowhere (it points to &quot;%2&quot;)</source>
+        <extracomment>%1: the file&apos;s name; %2: where the link points</extracomment>
+        <translation>Die Tondatei „%1“ ist eine symbolische Verknüpfung, die ins Leere führt (sie zeigt auf „%2“)</translation>
     </message>
     <message>
-        <source>Print the program&apos;s version and exit.</source>
-        <extracomment>The --version option in the program&apos;s help</extracomment>
-        <translation>Die Version des Programms ausgeben und beenden.</translation>
+        <source>The sound file &quot;%1&quot; is missing from the folder %2 and from %3</source>
+        <extracomment>%1: the file&apos;s name; %2: the current folder; %3: the program&apos;s data folder</extracomment>
+        <translation>Die Tondatei „%1“ fehlt im Ordner %2 und in %3</translation>
     </message>
     <message>
-        <source>vimbrel: &quot;%1&quot; is not an option of this program; &quot;vimbrel --help&quot; lists them.</source>
-        <extracomment>A line on standard error; %1: what the user typed</extracomment>
-        <translation>vimbrel: „%1“ ist keine Option dieses Programms; „vimbrel --help“ listet sie auf.</translation>
+        <source>The sound file &quot;%1&quot; is missing from the folder %2</source>
+        <extracomment>%1: the file&apos;s name; %2: the current folder</extracomment>
+        <translation>Die Tondatei „%1“ fehlt im Ordner %2</translation>
     </message>
     <message>
-        <source>vimbrel: %1 &quot;vimbrel --help&quot; lists the options.</source>
-        <extracomment>A line on standard error; %1: the reason, as Qt words it, with its full stop</extracomment>
-        <translation>vimbrel: %1 „vimbrel --help“ listet die Optionen auf.</translation>
+        <source>The sound file &quot;%1&quot; is missing</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Die Tondatei „%1“ fehlt</translation>
     </message>
     <message>
-        <source>Vimbrel drops a ball from a chosen height under a chosen gravity
-and shows it bouncing in a live 3D view.</source>
-        <extracomment>The program&apos;s help, under its usage line: two lines of 72 characters at most</extracomment>
-        <translation>Vimbrel lässt einen Ball bei gewählter Fallbeschleunigung aus gewählter
-Höhe fallen und zeigt in einer 3D-Ansicht, wie er springt.</translation>
+        <source>The sound &quot;%1&quot; cannot be played: it is a folder, not a file</source>
+        <extracomment>%1: the folder&apos;s name</extracomment>
+        <translation>Der Ton „%1“ kann nicht abgespielt werden: Das ist ein Ordner, keine Datei</translation>
     </message>
     <message>
-        <source>Qt&apos;s own options work too, such as -style Fusion and -reverse.</source>
-        <extracomment>The program&apos;s help, its last line, 80 characters at most; the options and their values stay as they are</extracomment>
-        <translation>Auch die Optionen von Qt selbst funktionieren, etwa -style Fusion und -reverse.</translation>
+        <source>The sound &quot;%1&quot; cannot be played: it is not a file</source>
+        <extracomment>%1: the name of what is there (a pipe, a device)</extracomment>
+        <translation>Der Ton „%1“ kann nicht abgespielt werden: Das ist keine Datei</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: the system&apos;s reason, in its own words</extracomment>
+        <translation>Die Tondatei „%1“ kann nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; is empty</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Die Tondatei „%1“ ist leer</translation>
+    </message>
+    <message numerus="yes">
+        <source>The file &quot;%1&quot; is too large for a bounce sound (%2 bytes, at most 16 MiB)</source>
+        <extracomment>%1: the file&apos;s name; %2: its size in bytes (the plural form follows it)</extracomment>
+        <translation>
+            <numerusform>Die Datei „%1“ ist zu groß für einen Aufprallton (%2 Byte, höchstens 16 MiB)</numerusform>
+            <numerusform>Die Datei „%1“ ist zu groß für einen Aufprallton (%2 Bytes, höchstens 16 MiB)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>The sound file &quot;%1&quot; cannot be read</source>
+        <extracomment>%1: the file&apos;s name</extracomment>
+        <translation>Die Tondatei „%1“ kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: it is truncated or corrupt (its &quot;%2&quot; chunk runs past the end of the file)</source>
+        <extracomment>%1: the file&apos;s name; %2: the chunk&apos;s four-letter name (data, fmt, ...)</extracomment>
+        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Sie ist abgeschnitten oder beschädigt (ihr Abschnitt „%2“ reicht über das Dateiende hinaus)</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened for the sound: %1</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Für den Ton konnte kein Audiogerät geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: %2</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: it holds no sound (its &quot;data&quot; chunk has not one whole sample)</source>
+        <extracomment>%1: the file&apos;s name; &quot;data&quot; is the chunk&apos;s name in the file, not to be translated</extracomment>
+        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Sie enthält keinen Ton (ihr Abschnitt „data“ hat nicht einen ganzen Abtastwert)</translation>
+    </message>
+    <message>
+        <source>The file &quot;%1&quot; is not a wave sound that can be played: its sample rate of %2 Hz is outside %3 to %4 Hz</source>
+        <extracomment>%1: the file&apos;s name; %2: its rate; %3 to %4: the rates played [Hz]</extracomment>
+        <translation>Die Datei „%1“ ist keine abspielbare WAV-Datei: Ihre Abtastrate von %2 Hz liegt außerhalb von %3 bis %4 Hz</translation>
+    </message>
+    <message>
+        <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a playback device (speakers or headphones) enabled in the Windows sound settings. The reason given: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Es wurde keine Tonausgabe gefunden, daher kann der Ton „%1“ nicht abgespielt werden: Der Aufprallton braucht ein Wiedergabegerät (Lautsprecher oder Kopfhörer), das in den Windows-Soundeinstellungen aktiviert ist. Der angegebene Grund: %2</translation>
+    </message>
+    <message>
+        <source>No sound output was found, so the sound &quot;%1&quot; cannot be played: the bounce sound needs a running sound server (such as PulseAudio or PipeWire) or a sound card. The reason given: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Es wurde keine Tonausgabe gefunden, daher kann der Ton „%1“ nicht abgespielt werden: Der Aufprallton braucht einen laufenden Soundserver (etwa PulseAudio oder PipeWire) oder eine Soundkarte. Der angegebene Grund: %2</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened for the sound &quot;%1&quot;: %2</source>
+        <extracomment>%1: the file&apos;s name; %2: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Für den Ton „%1“ konnte kein Audiogerät geöffnet werden: %2</translation>
+    </message>
+    <message>
+        <source>No audio device could be opened for the sound &quot;%1&quot;: the sound output gave no answer within %2 ms, so the bounces are silent until it answers</source>
+        <extracomment>%1: the file&apos;s name; %2: how long the program waited [ms]</extracomment>
+        <translation>Für den Ton „%1“ konnte kein Audiogerät geöffnet werden: Die Tonausgabe hat innerhalb von %2 ms nicht geantwortet, daher bleibt der Aufprallton stumm, bis sie antwortet</translation>
+    </message>
+    <message>
+        <source>No MCI device open</source>
+        <extracomment>A bounce with no sound open (the sound file failed at Go)</extracomment>
+        <translation>Kein MCI-Gerät geöffnet</translation>
+    </message>
+    <message>
+        <source>The sound output went away, so the bounce sound is silent until it comes back (%1)</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Die Tonausgabe ist verschwunden, daher bleibt der Aufprallton stumm, bis sie wiederkommt (%1)</translation>
+    </message>
+    <message>
+        <source>The sound could not be played: %1</source>
+        <extracomment>%1: SDL&apos;s reason, in its own words</extracomment>
+        <translation>Der Ton konnte nicht abgespielt werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vimbrel::Startup</name>
+    <message>
+        <source>vimbrel: no display found (DISPLAY is not set); start it on a desktop or under xvfb-run.</source>
+        <extracomment>A line on standard error; DISPLAY and xvfb-run are names, not to be translated</extracomment>
+        <translation>vimbrel: keine Anzeige gefunden (DISPLAY ist nicht gesetzt); starte das Programm auf einem Desktop oder unter xvfb-run.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin is missing; install the package %2.</source>
+        <extracomment>A line on standard error before the windows open; %1: the plugin, %2: a package</extracomment>
+        <translation>vimbrel: Das Plattform-Plugin „%1“ von Qt fehlt; installiere das Paket %2.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt&apos;s &quot;%1&quot; platform plugin could not reach the display.</source>
+        <extracomment>A line on standard error before the windows open; %1: the plugin</extracomment>
+        <translation>vimbrel: Das Plattform-Plugin „%1“ von Qt konnte die Anzeige nicht erreichen.</translation>
+    </message>
+    <message>
+        <source>vimbrel: Qt could not start on this display.</source>
+        <extracomment>A line on standard error before the windows open</extracomment>
+        <translation>vimbrel: Qt konnte auf dieser Anzeige nicht starten.</translation>
+    </message>
+    <message>
+        <source>vimbrel: the display went away (its X server or the desktop session ended), so the program ends.</source>
+        <extracomment>A line on standard error when the desktop session ends under the program</extracomment>
+        <translation>vimbrel: Die Anzeige ist verschwunden (ihr X-Server oder die Desktop-Sitzung wurde beendet), daher endet das Programm.</translation>
+    </message>
+</context>
+<context>
+    <name>vimbrel::ViewWindow</name>
+    <message>
+        <source>Graphics</source>
+        <extracomment>The 3D view window&apos;s title</extracomment>
+        <translation>3D-Ansicht</translation>
     </message>
 </context>
 </TS>
