@@ -17,8 +17,8 @@ wm=$!
 pid=""
 trap 'kill $pid $wm 2>/dev/null || true; $wine && wineserver -k 2>/dev/null || true' EXIT
 vimbrel_wait 10 vimbrel_wm_claimed
-# A text of the program in a language, as its .ts file words it (a pattern for xdotool).
-words() { python3 ../tests/i18n/translation.py "$1" "$2" "$3" | sed 's/[.()!?*+]/./g'; }
+# A window's title in a language, as its .ts file words it, as a pattern for xdotool.
+title() { vimbrel_title_pattern "$(python3 ../tests/i18n/translation.py "$@")"; }
 languages=("$@")
 [ ${#languages[@]} -gt 0 ] || mapfile -t languages < <(vimbrel_languages)
 for language in "${languages[@]}"; do
@@ -33,11 +33,11 @@ for language in "${languages[@]}"; do
         LANGUAGE=$language SDL_AUDIODRIVER=dummy ./vimbrel &
     fi
     pid=$!
-    vimbrel_wait_for_window "^$(words "$language" vimbrel::ViewWindow Graphics)\$" 60 >/dev/null
+    vimbrel_wait_for_window "$(title "$language" vimbrel::ViewWindow Graphics)" 60 >/dev/null
     control=$(vimbrel_wait_for_window \
-        "^$(words "$language" vimbrel::ControlWindow "Vimbrel in variable gravity.  Ride or watch!")\$")
+        "$(title "$language" vimbrel::ControlWindow "Vimbrel in variable gravity.  Ride or watch!")")
     xdotool windowfocus --sync "$control" key F1
-    help=$(vimbrel_wait_for_window "^$(words "$language" vimbrel::HelpWindow "Vimbrel  Help")\$")
+    help=$(vimbrel_wait_for_window "$(title "$language" vimbrel::HelpWindow "Vimbrel  Help")")
     xdotool windowmove "$help" 810 0
     xdotool windowfocus --sync "$control" key F8 key F5
     sleep 0.45 # mid-run

@@ -179,9 +179,11 @@ vimbrel_start_or_fail() {
     exit 1
 }
 
-# The program's languages beside English, from i18n/LINGUAS, one a line.
+# The program's languages beside English, from i18n/LINGUAS, one a line (found from where
+# this file is, whatever folder the caller has gone to since).
+vimbrel_linguas="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)/i18n/LINGUAS"
 vimbrel_languages() {
-    grep -v '^#' "$(dirname "${BASH_SOURCE[0]}")/../i18n/LINGUAS"
+    grep -v '^#' "$vimbrel_linguas"
 }
 
 # A locale of a language of the list: its country's (de_DE.UTF-8), or the one it names
@@ -191,4 +193,12 @@ vimbrel_locale_of() {
     *_*) echo "$1.UTF-8" ;;
     *) echo "${1}_${1^^}.UTF-8" ;;
     esac
+}
+
+# A pattern for xdotool that matches the whole of window title TITLE: its special characters
+# as themselves, and any letter beyond ASCII as one or more of anything (Wine gives X11 its
+# titles in Latin-1, Qt in UTF-8).
+vimbrel_title_pattern() {
+    printf '^%s$' "$(printf '%s' "$1" | LC_ALL=C sed -e 's/[][\\.*^$()+?{}|]/\\&/g' \
+        -e 's/[^ -~]\{1,\}/.+/g')"
 }

@@ -66,7 +66,7 @@ for row in "${cases[@]}"; do
         stop_servers
         exit 1
     fi
-    vimbrel_wait_for_window "^$(words "$in" vimbrel::ViewWindow Graphics)\$" 20 >/dev/null
+    vimbrel_wait_for_window "$(vimbrel_title_pattern "$(words "$in" vimbrel::ViewWindow Graphics)")" 20 >/dev/null
     if [ "$during" = "a run with Sound" ]; then
         # From Go, five tab stops to Sound: the camera group, gravity, height, bounce, Sound.
         xdotool windowfocus --sync "$control" key Tab Tab Tab Tab Tab space F5

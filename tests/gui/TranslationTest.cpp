@@ -349,6 +349,11 @@ private slots:
         if (!tooLarge) {
             atGo.append(inLanguage(sound, "The sound file \"%1\" is missing from the folder %2")
                             .arg(file, here));
+            // Where the program has a data folder of its own (on Windows, its own folder), the
+            // text names that too, after the current folder.
+            const QString both = inLanguage(
+                sound, "The sound file \"%1\" is missing from the folder %2 and from %3");
+            atGo.append(both.left(both.indexOf(QLatin1String("%3"))).arg(file, here));
         } else {
             const char* large = "The file \"%1\" is too large for a bounce sound (%2 bytes, at "
                                 "most 16 MiB)";

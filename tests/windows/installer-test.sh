@@ -42,7 +42,7 @@ for row in "${rows[@]}"; do
     locale=${row%%|*} title=${row#*|}
     LC_ALL=$locale timeout 120 wine "$installer" >/dev/null 2>&1 &
     shown=true
-    vimbrel_wait 60 vimbrel_window_shown "^$title\$" || shown=false
+    vimbrel_wait 60 vimbrel_window_shown "$(vimbrel_title_pattern "$title")" || shown=false
     timeout 30 wineserver -k 2>/dev/null || true
     wait || true
     $shown || fail "in $locale the installer's window is not \"$title\""
