@@ -82,7 +82,8 @@ ControlWindow::~ControlWindow() = default;
 
 void ControlWindow::loadDesign() {
     setObjectName(QStringLiteral("Form1"));
-    //: The control window's title (two blanks after the period)
+    //: The control window's title (two blanks after the period); the system draws it in its own
+    //: font, which may lack a narrow no-break space: use U+00A0
     setWindowTitle(tr("Vimbrel in variable gravity.  Ride or watch!"));
     setFont(designFont(windowFontFamily, 13));
 

@@ -135,7 +135,7 @@ Höhe fallen und zeigt in einer 3D-Ansicht, wie er springt.</translation>
     </message>
     <message>
         <source>Vimbrel in variable gravity.  Ride or watch!</source>
-        <extracomment>The control window&apos;s title (two blanks after the period)</extracomment>
+        <extracomment>The control window&apos;s title (two blanks after the period); the system draws it in its own font, which may lack a narrow no-break space: use U+00A0</extracomment>
         <translation>Vimbrel in veränderlicher Schwerkraft. Mitfahren oder zuschauen!</translation>
     </message>
     <message>

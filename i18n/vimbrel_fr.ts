@@ -135,8 +135,8 @@ et la montre rebondir dans une vue 3D en direct.</translation>
     </message>
     <message>
         <source>Vimbrel in variable gravity.  Ride or watch!</source>
-        <extracomment>The control window&apos;s title (two blanks after the period)</extracomment>
-        <translation>Vimbrel en gravité variable. Montez à bord ou regardez&#x202f;!</translation>
+        <extracomment>The control window&apos;s title (two blanks after the period); the system draws it in its own font, which may lack a narrow no-break space: use U+00A0</extracomment>
+        <translation>Vimbrel en gravité variable. Montez à bord ou regardez&#xa0;!</translation>
     </message>
     <message>
         <source>F6=Top</source>

@@ -90,7 +90,7 @@ e la mostra mentre rimbalza in una vista 3D dal vivo.</translation>
     </message>
     <message>
         <source>Vimbrel in variable gravity.  Ride or watch!</source>
-        <extracomment>The control window&apos;s title (two blanks after the period)</extracomment>
+        <extracomment>The control window&apos;s title (two blanks after the period); the system draws it in its own font, which may lack a narrow no-break space: use U+00A0</extracomment>
         <translation>Vimbrel a gravità variabile. Cavalca la palla o guardala!</translation>
     </message>
     <message>

@@ -90,7 +90,7 @@ valversnelling en toont hoe hij stuitert in een live 3D-weergave.</translation>
     </message>
     <message>
         <source>Vimbrel in variable gravity.  Ride or watch!</source>
-        <extracomment>The control window&apos;s title (two blanks after the period)</extracomment>
+        <extracomment>The control window&apos;s title (two blanks after the period); the system draws it in its own font, which may lack a narrow no-break space: use U+00A0</extracomment>
         <translation>Vimbrel bij veranderlijke zwaartekracht. Rijd mee of kijk toe!</translation>
     </message>
     <message>

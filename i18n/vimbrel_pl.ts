@@ -90,7 +90,7 @@ grawitacyjnym i pokazuje na żywo w widoku 3D, jak się odbija.</translation>
     </message>
     <message>
         <source>Vimbrel in variable gravity.  Ride or watch!</source>
-        <extracomment>The control window&apos;s title (two blanks after the period)</extracomment>
+        <extracomment>The control window&apos;s title (two blanks after the period); the system draws it in its own font, which may lack a narrow no-break space: use U+00A0</extracomment>
         <translation>Vimbrel w zmiennej grawitacji. Leć z piłką albo patrz!</translation>
     </message>
     <message>

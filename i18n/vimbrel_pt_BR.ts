@@ -90,7 +90,7 @@ escolhida, e a mostra quicando ao vivo em uma vista 3D.</translation>
     </message>
     <message>
         <source>Vimbrel in variable gravity.  Ride or watch!</source>
-        <extracomment>The control window&apos;s title (two blanks after the period)</extracomment>
+        <extracomment>The control window&apos;s title (two blanks after the period); the system draws it in its own font, which may lack a narrow no-break space: use U+00A0</extracomment>
         <translation>Vimbrel em gravidade variável. Viaje na bola ou assista!</translation>
     </message>
     <message>

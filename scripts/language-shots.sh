@@ -1,22 +1,25 @@
 #!/usr/bin/env bash
 # Makes docs/languages/LANGUAGE-linux.png (and with --wine LANGUAGE-wine.png, from the Windows
 # build in build/windows): the three windows of each language of i18n/LINGUAS, or of those
-# named, under openbox, mid-run from the Ride it! camera, with the help page beside the view.
+# named, mid-run from the Ride it! camera, with the help page beside the view.
 #   scripts/language-shots.sh [--wine] [LANGUAGE...]
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib.sh
-wine=false
-if [ "${1:-}" = --wine ]; then wine=true; shift; fi
 if ! vimbrel_in_own_xvfb; then
     vimbrel_rerun_under_xvfb --always --screen 1600x1000x24 "$0" "$@"
 fi
+wine=false
+if [ "${1:-}" = --wine ]; then wine=true; shift; fi
 cd build
-openbox >/dev/null 2>&1 &
-wm=$!
-pid=""
+# Linux under openbox; Wine frames its windows itself, as Windows does.
+pid="" wm=""
 trap 'kill $pid $wm 2>/dev/null || true; $wine && wineserver -k 2>/dev/null || true' EXIT
-vimbrel_wait 10 vimbrel_wm_claimed
+if ! $wine; then
+    openbox >/dev/null 2>&1 &
+    wm=$!
+    vimbrel_wait 10 vimbrel_wm_claimed
+fi
 # A window's title in a language, as its .ts file words it, as a pattern for xdotool.
 title() { vimbrel_title_pattern "$(python3 ../tests/i18n/translation.py "$@")"; }
 languages=("$@")
