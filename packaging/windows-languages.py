@@ -3,8 +3,11 @@
 each .po's, with the installer's own texts in each.
     windows-languages.py OUT.nsh windows-installer.pot LANGUAGE.po...
 """
+import os
 import re
 import sys
+
+NSIS_LANGUAGES = "/usr/share/nsis/Contrib/Language files"
 
 NAMES = {"Vimbrel is already installed.\n\nDo you want to uninstall the old version before "
          "installing the new one?": "VimbrelAlreadyInstalled",
@@ -38,6 +41,10 @@ for po in pos:
     header = re.search(r"^X-Installer-Language: *(\w+)$", found.get("", ""), re.M)
     if not header:
         sys.exit(f"{po}: no X-Installer-Language header field names NSIS's language")
+    nlf = os.path.join(NSIS_LANGUAGES, header.group(1) + ".nlf")
+    if os.path.isdir(NSIS_LANGUAGES) and not os.path.exists(nlf):
+        sys.exit(f"{po}: NSIS has no language {header.group(1)!r} (its names are the files of "
+                 f"{NSIS_LANGUAGES})")
     languages.append(header.group(1))
     for text in english:
         if not found.get(text):
