@@ -53,12 +53,12 @@ QString chooseLanguage(const QStringList& uiLanguages) {
         // "de-AT", "fr_CA", "pt-BR", "de.UTF-8": the language, then its region if any.
         const QStringList parts = wanted.section(QLatin1Char('.'), 0, 0)
                                       .split(QRegularExpression(QStringLiteral("[-_]")));
-        const QString language = parts[0].toLower();
+        QString language = parts[0].toLower();
         if (language == QLatin1String("en") || language == QLatin1String("c")) break;
         // The region's own translation (pt_BR for pt-BR), then the language's, then another
         // region's (pt_BR for pt-PT): any translation of the language beats English.
         if (parts.size() > 1) {
-            const QString regional = language + QLatin1Char('_') + parts.last().toUpper();
+            QString regional = language + QLatin1Char('_') + parts.last().toUpper();
             if (haveTranslation(regional)) return regional;
         }
         if (haveTranslation(language)) return language;
