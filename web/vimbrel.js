@@ -32,7 +32,8 @@
   const texts = translations[language] ?? {};
   /// `text` of the program's window `scope` (as the desktop names it) in the page's language;
   /// `which` tells apart two uses of one English text, as the desktop's disambiguation does.
-  const tr = (scope, text, which) => texts[scope]?.[which ? `${text}\u0004${which}` : text] ?? text;
+  const keyOf = (text, which) => (which ? `${text}\u0004${which}` : text);
+  const tr = (scope, text, which) => texts[scope]?.[keyOf(text, which)] ?? text;
   const tr1 = (text, which) => tr('vimbrel::ControlWindow', text, which);
 
   // Finger-sized targets, the picture unchanged: each radio button's label reaches halfway to
@@ -518,9 +519,8 @@
         const walker = document.createTreeWalker($(id), NodeFilter.SHOW_TEXT);
         for (let n = walker.nextNode(); n; n = walker.nextNode()) {
           const numbered = version.exec(n.data); // the About text names the version as %1
-          const which = n.parentElement.dataset.which;
-          if (which && Object.hasOwn(table, `${n.data}\u0004${which}`)) n.data = table[`${n.data}\u0004${which}`];
-          else if (Object.hasOwn(table, n.data)) n.data = table[n.data];
+          const key = keyOf(n.data, n.parentElement.dataset.which);
+          if (Object.hasOwn(table, key)) n.data = table[key];
           else if (numbered && Object.hasOwn(table, n.data.replace(version, '%1')))
             n.data = table[n.data.replace(version, '%1')].replace('%1', numbered[0]);
         }
